@@ -1,0 +1,1 @@
+#include "plib/System.h"
