@@ -1,0 +1,1 @@
+#include "LibSxkit/GameClock.h"
