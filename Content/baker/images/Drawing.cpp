@@ -1,0 +1,83 @@
+#include "Drawing.h"
+
+#include "Files.h"
+#include "Glib.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace baker {
+namespace {
+
+/// The file's root element with the files that it refers to copied into it: librsvg follows no
+/// reference out of a drawing's folder, and would not restyle what it found there.
+std::string selfContained(const fs::path& file, std::set<fs::path>& copied, const std::string& css = {})
+{
+    static const std::regex reference(R"((["'(])([\w./-]+\.svg)#)");
+
+    const std::string text = readFile(file);
+    const auto start = text.find("<svg");
+    const auto end = text.rfind("</svg>");
+    if (start == std::string::npos || end == std::string::npos)
+        throw std::runtime_error(file.string() + " is not a drawing");
+    const std::string own = text.substr(start, end - start);
+
+    std::string borrowed;
+    for (std::sregex_iterator match(own.begin(), own.end(), reference), last; match != last; ++match) {
+        const fs::path other = (file.parent_path() / match->str(2)).lexically_normal();
+        if (copied.insert(other).second)
+            borrowed += selfContained(other, copied);
+    }
+    return std::regex_replace(own, reference, "$1#") + "<defs>" + borrowed + "</defs><style>" + css +
+           "</style></svg>";
+}
+
+Object<RsvgHandle> load(const fs::path& file, const std::string& css)
+{
+    std::set<fs::path> copied{file.lexically_normal()};
+    const std::string text = selfContained(file, copied, css);
+    GError* error = nullptr;
+    Object<RsvgHandle> drawing(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    throwOnError(error, file.string());
+    return drawing;
+}
+
+Picture blankFor(const cairo_rectangle_t& piece, const Treatment& treatment)
+{
+    const auto width = static_cast<int>(std::lround(piece.width * treatment.scale));
+    const auto height = static_cast<int>(std::lround(piece.height * treatment.scale));
+    return treatment.quarterTurns % 2 ? Picture(height, width) : Picture(width, height);
+}
+
+} // namespace
+
+Picture renderDrawing(const fs::path& file, const Treatment& treatment)
+{
+    const auto drawing = load(file, treatment.css);
+    RsvgRectangle page{};
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &page.width, &page.height))
+        throw std::runtime_error(file.string() + " declares no width and height");
+
+    const auto piece = treatment.crop.value_or(cairo_rectangle_t{0, 0, page.width, page.height});
+    Picture picture = blankFor(piece, treatment);
+    picture.paint([&](cairo_t* context) {
+        cairo_translate(context, picture.width() / 2.0, picture.height() / 2.0);
+        cairo_rotate(context, treatment.quarterTurns * std::numbers::pi / 2);
+        cairo_scale(context, treatment.mirrored ? -treatment.scale : treatment.scale, treatment.scale);
+        cairo_translate(context, -piece.x - piece.width / 2, -piece.y - piece.height / 2);
+
+        GError* error = nullptr;
+        rsvg_handle_render_document(drawing.get(), context, &page, &error);
+        throwOnError(error, file.string());
+    });
+    return picture;
+}
+
+} // namespace baker
