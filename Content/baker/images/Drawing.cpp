@@ -49,11 +49,20 @@ Object<RsvgHandle> load(const fs::path& file, const std::string& css)
     return drawing;
 }
 
-Picture blankFor(const cairo_rectangle_t& piece, const Treatment& treatment)
+/// Turns the pixels and not the drawing, because librsvg cannot filter on a turned context.
+Picture oriented(const Picture& upright, const Treatment& treatment)
 {
-    const auto width = static_cast<int>(std::lround(piece.width * treatment.scale));
-    const auto height = static_cast<int>(std::lround(piece.height * treatment.scale));
-    return treatment.quarterTurns % 2 ? Picture(height, width) : Picture(width, height);
+    Picture picture = treatment.quarterTurns % 2 ? Picture(upright.height(), upright.width())
+                                                 : Picture(upright.width(), upright.height());
+    picture.paint([&](cairo_t* context) {
+        cairo_translate(context, picture.width() / 2.0, picture.height() / 2.0);
+        cairo_rotate(context, treatment.quarterTurns * std::numbers::pi / 2);
+        cairo_scale(context, treatment.mirrored ? -1 : 1, 1);
+        cairo_set_source_surface(context, upright.surface(), -upright.width() / 2.0, -upright.height() / 2.0);
+        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+        cairo_paint(context);
+    });
+    return picture;
 }
 
 } // namespace
@@ -66,18 +75,17 @@ Picture renderDrawing(const fs::path& file, const Treatment& treatment)
         throw std::runtime_error(file.string() + " declares no width and height");
 
     const auto piece = treatment.crop.value_or(cairo_rectangle_t{0, 0, page.width, page.height});
-    Picture picture = blankFor(piece, treatment);
-    picture.paint([&](cairo_t* context) {
-        cairo_translate(context, picture.width() / 2.0, picture.height() / 2.0);
-        cairo_rotate(context, treatment.quarterTurns * std::numbers::pi / 2);
-        cairo_scale(context, treatment.mirrored ? -treatment.scale : treatment.scale, treatment.scale);
-        cairo_translate(context, -piece.x - piece.width / 2, -piece.y - piece.height / 2);
+    Picture upright(static_cast<int>(std::lround(piece.width * treatment.scale)),
+                    static_cast<int>(std::lround(piece.height * treatment.scale)));
+    upright.paint([&](cairo_t* context) {
+        cairo_scale(context, treatment.scale, treatment.scale);
+        cairo_translate(context, -piece.x, -piece.y);
 
         GError* error = nullptr;
         rsvg_handle_render_document(drawing.get(), context, &page, &error);
         throwOnError(error, file.string());
     });
-    return picture;
+    return oriented(upright, treatment);
 }
 
 } // namespace baker

@@ -24,7 +24,8 @@ Object<GdkPixbuf> toStraightAlpha(const Picture& picture)
     cairo_surface_flush(picture.surface());
 
     // With four bytes to a pixel, neither library pads its rows.
-    const auto* from = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture.surface()));
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture.surface()));
     guchar* to = gdk_pixbuf_get_pixels(result.get());
     for (int left = picture.width() * picture.height(); left > 0; --left) {
         const std::uint32_t argb = *from++;
@@ -42,7 +43,8 @@ Picture::Picture(int width, int height)
     : pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy)
 {
     if (width <= 0 || height <= 0 || cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("no picture can be " + std::to_string(width) + " x " + std::to_string(height));
+        throw std::runtime_error("no picture can be " + std::to_string(width) + " x " +
+                                 std::to_string(height));
 }
 
 void Picture::paint(const std::function<void(cairo_t*)>& painter)
