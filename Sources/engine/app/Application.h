@@ -1,0 +1,36 @@
+#pragma once
+
+namespace engine {
+
+/// The bits per pixel that an application asks of its drawing surface.
+struct SurfaceFormat {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 0;
+    int depthBits = 0;
+    int stencilBits = 8;
+
+    bool operator==(const SurfaceFormat&) const = default;
+};
+
+/// What a game derives from to be run by the engine. After the launch, background and foreground
+/// strictly alternate, the background first.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Asked once, before the surface is made.
+    virtual SurfaceFormat getSurfaceFormat() const { return {}; }
+    /// Called once, when every service is ready, to run the first scene; false ends the application.
+    virtual bool onLaunch() = 0;
+    virtual void onBackground() {}
+    virtual void onForeground() {}
+
+    /// The user's locale, such as "pt_BR", cut to 15 characters. Each call overwrites the last answer.
+    static const char* getCurrentLocale();
+    /// Its language alone, such as "pt". Each call overwrites the last answer.
+    static const char* getCurrentLanguageCode();
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class AudioOutput;
+
+/// One piece of music and any number of effects over it, named as resources. A missing file is an
+/// `Error` that names it, with or without a sound device.
+class Audio {
+public:
+    explicit Audio(AudioOutput& output) : output(output) {}
+
+    /// Starts from the beginning, in place of any other music.
+    void playMusic(std::string_view fileName, bool loop);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+
+    /// Decodes an effect now, so that its first use does not have to.
+    void preloadEffect(std::string_view fileName);
+    void playEffect(std::string_view fileName, bool loop = false);
+    void stopAllEffects();
+
+    /// Volumes are clamped to 0 to 1, and also reach what is already playing.
+    float getMusicVolume() const { return musicVolume; }
+    void setMusicVolume(float volume);
+    float getEffectsVolume() const { return effectsVolume; }
+    void setEffectsVolume(float volume);
+
+private:
+    AudioOutput& output;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+};
+
+/// The running engine's audio.
+Audio& audio();
+
+} // namespace engine

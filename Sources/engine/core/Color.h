@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// A colour of three bytes.
+struct Color {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+
+    constexpr bool operator==(const Color&) const = default;
+};
+
+/// A colour of three bytes with an opacity.
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+/// A colour with an opacity, each from 0 to 1.
+struct ColorF {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 0;
+
+    /// Components outside 0 to 1 are clamped.
+    Rgba toRgba() const;
+    constexpr bool operator==(const ColorF&) const = default;
+};
+
+inline constexpr Color WHITE{255, 255, 255};
+inline constexpr Color BLACK{0, 0, 0};
+inline constexpr std::uint8_t OPAQUE = 255;
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application;
+
+/// A key that stands in for a finger: pressing it touches the screen, releasing it lifts the finger.
+struct FingerKey {
+    /// What the key is called: "Left", "Right", "Space", "A".
+    std::string keyName;
+    /// Where it touches, given the visible size.
+    std::function<Vec2(Size visible)> location;
+};
+
+struct DesktopOptions {
+    std::string title;
+    /// Names the application's folders: the writable one in the user's data folder, and the
+    /// resources of an installed copy in <prefix>/share.
+    std::string folderName;
+    /// The window's first size if the screen has room for it, and the aspect of its picture.
+    PixelSize windowSize;
+    std::vector<FingerKey> fingerKeys = {};
+};
+
+/// Runs `application` in a window until it quits, the window is closed, or SIGINT or SIGTERM arrives.
+/// The mouse is a finger and Escape the back key. Returns the process's exit status.
+int runOnDesktop(Application& application, const DesktopOptions& options);
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A font of the system. Characters that it lacks are taken from any font that has them.
+struct Font {
+    std::string family;
+    /// The height of the em in points.
+    float size = 0;
+};
+
+} // namespace engine
