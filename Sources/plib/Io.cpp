@@ -1,0 +1,92 @@
+#include "plib/Io.h"
+
+#include "plib/Format.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace plib::io {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openFile(const char* path, const char* mode)
+{
+    return File(path ? std::fopen(path, mode) : nullptr);
+}
+
+/// Reads a file into a buffer that has `padding` zero bytes behind the content.
+shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
+{
+    const File file = openFile(path, "rb");
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > INT_MAX)
+        return {};
+
+    const auto length = static_cast<unsigned>(status.st_size);
+    shared_buf<char> buffer(length + padding);
+    if (std::fread(buffer.get(), 1, length, file.get()) != length)
+        return {};
+    if (size)
+        *size = length;
+    return buffer;
+}
+
+bool writeToDisk(const char* path, const void* data, unsigned n)
+{
+    const File file = openFile(path, "wb");
+    return file && std::fwrite(data, 1, n, file.get()) == n && std::fflush(file.get()) == 0 &&
+           fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+bool isFileExists(const char* path)
+{
+    return openFile(path, "rb") != nullptr;
+}
+
+shared_buf<char> readTextFile(const char* path, unsigned* size)
+{
+    return readPadded(path, size, 1);
+}
+
+shared_buf<char> readBinaryfile(const char* path, unsigned* size)
+{
+    return readPadded(path, size, 0);
+}
+
+bool writeBinaryFile(const char* path, const void* data, unsigned n)
+{
+    if (!path || !data) {
+        errno = EINVAL;
+        return false;
+    }
+
+    // Named after the process, so that two running games cannot mix their bytes.
+    const std::string temporary = make_str("%0.%1.tmp", path, getpid());
+    if (writeToDisk(temporary.c_str(), data, n) && std::rename(temporary.c_str(), path) == 0)
+        return true;
+
+    const int reason = errno;
+    unlink(temporary.c_str());
+    errno = reason;
+    return false;
+}
+
+bool writeTextFile(const char* path, const char* text)
+{
+    return writeBinaryFile(path, text, text ? static_cast<unsigned>(std::strlen(text)) : 0);
+}
+
+} // namespace plib::io

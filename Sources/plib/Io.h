@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plib/SharedBuf.h"
+
+/// Whole files, by their full paths.
+namespace plib::io {
+
+/// Whether the file can be opened for reading.
+bool isFileExists(const char* path);
+
+/// The file's bytes with a NUL behind them, or the empty buffer if they cannot all be read.
+/// On success `size`, if given, receives the size of the file.
+shared_buf<char> readTextFile(const char* path, unsigned* size = nullptr);
+
+/// As `readTextFile`, without the NUL. An empty file throws `plib::error`.
+shared_buf<char> readBinaryfile(const char* path, unsigned* size = nullptr);
+
+/// Replaces the file in one step: whatever happens, it holds either the old bytes or the new ones.
+/// On failure the result is false and `errno` tells why.
+bool writeBinaryFile(const char* path, const void* data, unsigned n);
+bool writeTextFile(const char* path, const char* text);
+
+} // namespace plib::io
