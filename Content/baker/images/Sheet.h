@@ -15,6 +15,8 @@ class Sheet {
 public:
     explicit Sheet(std::string name) : name(std::move(name)) {}
 
+    const std::string& getName() const { return name; }
+
     /// Adds the frame "<frame>.png". Throws if the sheet has it already.
     void add(const std::string& frame, const Picture& picture);
 

@@ -2,6 +2,7 @@
 
 #include "Drawing.h"
 #include "Files.h"
+#include "Fonts.h"
 #include "Sheet.h"
 #include "Variants.h"
 
@@ -21,12 +22,11 @@ bool isShownAsDrawn(const fs::path& file)
 
 bool isSheet(const fs::path& entry)
 {
-    return fs::is_directory(entry) && entry.filename().string().starts_with("sheet_");
+    return !entry.has_extension() && entry.filename().string().starts_with("sheet_");
 }
 
-void bakeSheet(const fs::path& folder, const fs::path& output)
+void addDrawings(Sheet& sheet, const fs::path& folder)
 {
-    Sheet sheet(folder.filename());
     for (const auto& file : sortedEntries(folder))
         if (isShownAsDrawn(file))
             sheet.add(file.stem(), renderDrawing(file));
@@ -34,6 +34,15 @@ void bakeSheet(const fs::path& folder, const fs::path& output)
     if (const auto table = folder / "variants.txt"; fs::exists(table))
         for (const auto& variant : readVariants(table))
             sheet.add(variant.frame, renderDrawing(variant.drawing, variant.treatment));
+}
+
+/// A sheet holds the drawings of its folder, the atlases that fonts put on it, or both.
+void bakeSheet(const fs::path& folder, const Fonts& fonts, const fs::path& output)
+{
+    Sheet sheet(folder.filename());
+    if (fs::exists(folder))
+        addDrawings(sheet, folder);
+    fonts.bakeInto(sheet, output);
     sheet.save(output);
 }
 
@@ -48,12 +57,18 @@ void bake(const fs::path& input, const fs::path& output, std::set<std::string> w
 {
     const bool everything = wanted.empty();
     fs::create_directories(output);
-    for (const auto& entry : sortedEntries(input)) {
+
+    const Fonts fonts(input / "fonts");
+    std::set<fs::path> entries{fs::directory_iterator(input), fs::directory_iterator()};
+    for (const auto& sheet : fonts.sheetNames())
+        entries.insert(input / sheet);
+
+    for (const auto& entry : entries) {
         if (!(isSheet(entry) || isShownAsDrawn(entry)) || !(everything || wanted.erase(entry.stem())))
             continue;
         std::cout << "Baking " << entry.stem().string() << std::endl;
         if (isSheet(entry))
-            bakeSheet(entry, output);
+            bakeSheet(entry, fonts, output);
         else
             bakeSingleImage(entry, output);
     }
