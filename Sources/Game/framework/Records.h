@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plib/BitArray.h"
+#include "plib/DynamicMap.h"
+
+#include <string>
+
+/// What the records file holds, and its text form: a value map in which the star and time records
+/// are value maps of their own, in base64.
+struct Records {
+    static constexpr int CURRENT_VERSION = 2;
+
+    /// Reads a file's text, converting version 1. Throws a `std::exception` if it is damaged in any
+    /// way, so records that come back can be used without further checks.
+    static Records parse(const char* text);
+    std::string serialize() const;
+
+    /// Moves the one-time flags out of the achievement word, where version 1 kept them.
+    void migrate_v1();
+
+    int version = CURRENT_VERSION;
+    int bridgeRotateCount = 0;
+    int cubicCount = 0;
+    int deadCount = 0;
+    int clearCount = 0;
+    plib::BitArray<long long> localFlags;
+    plib::BitArray<long long> achievementFlags;
+    /// A `StarRecord` (int32) for each level that was played, under level * 65536 + planet.
+    plib::DynamicMap<int> recordStar;
+    /// The best time in milliseconds (int64), under the same keys.
+    plib::DynamicMap<int> recordTime;
+};
