@@ -1,0 +1,114 @@
+#include "Game/board/MapData.h"
+
+#include "plib/Dynamic.h"
+#include "plib/Error.h"
+#include "plib/Format.h"
+#include "plib/Xml.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <rapidxml/rapidxml.hpp>
+
+namespace {
+
+using Element = rapidxml::xml_node<>;
+
+constexpr int OLDEST_VERSION = 4;
+/// A cell key has 16 signed bits for each coordinate.
+constexpr int LARGEST_GRID_SIZE = std::numeric_limits<std::int16_t>::max();
+
+int readOptional(const Element& element, const char* name, int fallback)
+{
+    const auto* attribute = element.first_attribute(name);
+    return attribute ? plib::Dynamic::parse<int>(attribute->value()) : fallback;
+}
+
+int readRequired(const Element& element, const char* name)
+{
+    const auto* attribute = element.first_attribute(name);
+    if (!attribute)
+        throw plib::error(
+            plib::make_str("MapData::parse() %0::%1 attribute is missing.", element.name(), name));
+    return plib::Dynamic::parse<int>(attribute->value());
+}
+
+int readGridSize(const Element& root, const char* name)
+{
+    const int size = readRequired(root, name);
+    if (size <= 0 || size > LARGEST_GRID_SIZE)
+        throw plib::error(plib::make_str("MapData::parse() %0::%1 attribute is not between 1 and %2.",
+                                         root.name(), name, LARGEST_GRID_SIZE));
+    return size;
+}
+
+sxlib::QuadDirection readDirection(const Element& character)
+{
+    using enum sxlib::QuadDirection;
+    constexpr std::array byCode{Left, Right, Up, Down};
+
+    const int code = readRequired(character, "dir");
+    if (code < 0 || code >= std::ssize(byCode))
+        throw plib::error("MapData::parse() Character::dir attribute is not valid.");
+    return byCode[code];
+}
+
+PathInfo readPath(const Element& path)
+{
+    return {PathType{readRequired(path, "type")}, readOptional(path, "warp", PathInfo::NO_WARP)};
+}
+
+ItemInfo readItem(const Element& item)
+{
+    return {ItemType{readRequired(item, "type")}, readRequired(item, "dur")};
+}
+
+CharacterInfo readCharacter(const Element& character)
+{
+    return {CharacterType{readRequired(character, "type")}, readDirection(character),
+            readOptional(character, "lev", 0)};
+}
+
+template <typename Info>
+void readEntries(const Element& root, const char* name, Info (*read)(const Element&),
+                 MapData::CellMap<Info>& horizontal, MapData::CellMap<Info>& vertical)
+{
+    for (const auto* entry = root.first_node(name); entry; entry = entry->next_sibling(name)) {
+        const plib::MiniPoint cell(readRequired(*entry, "pt"));
+        auto& entries = readRequired(*entry, "ori") == 0 ? horizontal : vertical;
+        entries.emplace(cell, read(*entry));
+    }
+}
+
+} // namespace
+
+void MapData::parse(const char* text)
+{
+    clearEntries();
+
+    auto buffer = plib::make_xmlbuf(text);
+    rapidxml::xml_document<> document;
+    document.parse<0>(buffer.get());
+
+    const Element* root = document.first_node();
+    if (!root)
+        throw plib::error("MapData::parse() root element is missing.");
+    if (readRequired(*root, "version") < OLDEST_VERSION)
+        throw plib::error("MapData::parse() version is not matches.");
+
+    rows = readGridSize(*root, "rows");
+    cols = readGridSize(*root, "cols");
+    readEntries(*root, "Path", readPath, pathH, pathV);
+    readEntries(*root, "Item", readItem, itemH, itemV);
+    readEntries(*root, "Character", readCharacter, charH, charV);
+}
+
+void MapData::clearEntries()
+{
+    pathH.clear();
+    pathV.clear();
+    itemH.clear();
+    itemV.clear();
+    charH.clear();
+    charV.clear();
+}
