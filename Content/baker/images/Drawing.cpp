@@ -19,7 +19,7 @@ namespace {
 /// reference out of a drawing's folder, and would not restyle what it found there.
 std::string selfContained(const fs::path& file, std::set<fs::path>& copied, const std::string& css = {})
 {
-    static const std::regex reference(R"((["'(])([\w./-]+\.svg)#)");
+    static const std::regex reference(R"((["'(])([\w./-]+\.svg)#([\w-]+))");
 
     const std::string text = readFile(file);
     const auto start = text.find("<svg");
@@ -31,10 +31,14 @@ std::string selfContained(const fs::path& file, std::set<fs::path>& copied, cons
     std::string borrowed;
     for (std::sregex_iterator match(own.begin(), own.end(), reference), last; match != last; ++match) {
         const fs::path other = (file.parent_path() / match->str(2)).lexically_normal();
+        // librsvg would draw nothing in its place, and say nothing.
+        if (readFile(other).find("id=\"" + match->str(3) + '"') == std::string::npos)
+            throw std::runtime_error(file.string() + " borrows " + match->str(3) + ", which " +
+                                     other.string() + " lacks");
         if (copied.insert(other).second)
             borrowed += selfContained(other, copied);
     }
-    return std::regex_replace(own, reference, "$1#") + "<defs>" + borrowed + "</defs><style>" + css +
+    return std::regex_replace(own, reference, "$1#$3") + "<defs>" + borrowed + "</defs><style>" + css +
            "</style></svg>";
 }
 
