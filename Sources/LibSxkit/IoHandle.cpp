@@ -1,0 +1,161 @@
+#include "LibSxkit/IoHandle.h"
+
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "plib/Io.h"
+#include "plib/Thread.h"
+
+#include <cstring>
+#include <string>
+
+using Buffer = plib::shared_buf<char>;
+
+namespace sxlib {
+
+namespace {
+
+constexpr const char* LAST_SEARCH_PATH = "not_used_stub_path";
+
+std::string writablePath(const char* name)
+{
+    return engine::files().getWritableFolder() + name;
+}
+
+Buffer readResource(const std::string& name)
+{
+    const std::string bytes = engine::files().readResource(name);
+    void* block = std::malloc(bytes.size() + 1);
+    if (block)
+        std::memcpy(block, bytes.c_str(), bytes.size() + 1);
+    Buffer buffer;
+    buffer.fastset(block, static_cast<unsigned>(bytes.size()));
+    return buffer;
+}
+
+bool writeText(const std::string& path, const Buffer& text)
+{
+    const char* bytes = text.get();
+    return bytes &&
+           plib::io::writeBinaryFile(path.c_str(), bytes, static_cast<unsigned>(strnlen(bytes, text.size())));
+}
+
+} // namespace
+
+IoHandle& IoHandle::instance()
+{
+    static IoHandle handle;
+    return handle;
+}
+
+IoHandle::IoHandle()
+{
+    // Waiting in the destructor alone would be too late for jobs that use statics younger than this one.
+    // The main thread's thread-local objects are destroyed before all statics.
+    struct ExitGuard {
+        IoHandle& handle;
+        ~ExitGuard() { handle.waitUntilIdle(); }
+    };
+    thread_local const ExitGuard guard{*this};
+}
+
+IoHandle::~IoHandle()
+{
+    waitUntilIdle();
+}
+
+void IoHandle::setResourcePath(std::initializer_list<const char*> folders)
+{
+    std::vector<std::string> paths(folders.begin(), folders.end());
+    paths.emplace_back(LAST_SEARCH_PATH);
+    engine::files().setSearchPaths(std::move(paths));
+}
+
+Buffer IoHandle::loadResourceFile(const char* name)
+{
+    engine::log("File::loadResourceFile(): %s", name);
+    return readResource(name);
+}
+
+void IoHandle::loadResourceFile(const char* name, const ReadCallback& cb)
+{
+    engine::log("File::loadResourceFile(): %s", name);
+    process([resource = std::string(name), cb] { cb(readResource(resource)); });
+}
+
+void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
+{
+    const std::string path = writablePath(name);
+    engine::log("File::readTextFile(): %s", path.c_str());
+    process([path, cb] {
+        const Buffer text = plib::io::readTextFile(path.c_str());
+        engine::log("File::readTextFile() callback: \n%s", text ? text.get() : "");
+        cb(text);
+    });
+}
+
+void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback& cb)
+{
+    const std::string path = writablePath(name);
+    engine::log("File::writeTextFile(): %s", path.c_str());
+    process([path, text = std::move(text), cb] {
+        const bool written = writeText(path, text);
+        if (cb)
+            cb(written);
+    });
+}
+
+bool IoHandle::removeFile(const char* name)
+{
+    const std::string path = writablePath(name);
+    engine::log("File::removeFile(): %s", path.c_str());
+    return engine::Files::removeFile(path);
+}
+
+bool IoHandle::checkFileExists(const char* name)
+{
+    return engine::Files::fileExists(writablePath(name));
+}
+
+void IoHandle::process(const Job& job)
+{
+    const auto lock = plib::waithandle::create(&queueLock);
+    jobQueue.push(job);
+    if (workerRunning)
+        return;
+    // The last worker has nothing left to do but return.
+    if (worker.joinable())
+        worker.join();
+    worker = std::thread([this] { work(); });
+    workerRunning = true;
+}
+
+void IoHandle::waitUntilIdle()
+{
+    std::unique_lock lock(queueLock);
+    becameIdle.wait(lock, [this] { return !workerRunning; });
+    if (worker.joinable())
+        worker.join();
+}
+
+void IoHandle::work()
+{
+    while (const std::optional<Job> job = takeJob()) {
+        engine::log("File::process() handle func.");
+        (*job)();
+    }
+}
+
+std::optional<IoHandle::Job> IoHandle::takeJob()
+{
+    const auto lock = plib::waithandle::create(&queueLock);
+    if (jobQueue.empty()) {
+        workerRunning = false;
+        becameIdle.notify_all();
+        return std::nullopt;
+    }
+    Job job = std::move(jobQueue.front());
+    jobQueue.pop();
+    return job;
+}
+
+} // namespace sxlib

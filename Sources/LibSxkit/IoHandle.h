@@ -1,0 +1,64 @@
+#pragma once
+
+#include "plib/SharedBuf.h"
+
+#include <condition_variable>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <thread>
+
+namespace sxlib {
+
+/// The game's access to its resources and to its own files in the writable folder. Whatever takes a
+/// callback is a job for one worker thread, which exists only while there is work and runs the jobs in
+/// order. Callbacks run on that thread; `scheduleFunc` is their way back to the main one.
+///
+/// When the process exits, the jobs that are still waiting run before any static object is destroyed.
+class IoHandle {
+public:
+    using Job = std::function<void()>;
+    using ReadCallback = std::function<void(plib::shared_buf<char>)>;
+    using WriteCallback = std::function<void(bool written)>;
+
+    static IoHandle& instance();
+
+    /// The folders in which resources are looked for, in order.
+    void setResourcePath(std::initializer_list<const char*> folders);
+    /// The buffer has the file's size, and a NUL behind it. A missing file throws `engine::Error`.
+    plib::shared_buf<char> loadResourceFile(const char* name);
+    /// Here a missing file ends the process, as does any exception that leaves a job.
+    void loadResourceFile(const char* name, const ReadCallback& cb);
+
+    /// `cb` gets the text with its NUL, or the empty buffer if the file cannot be read.
+    void readTextFile(const char* name, const ReadCallback& cb);
+    /// Replaces the file with the text up to its first NUL.
+    void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {});
+    /// These two act at once, ahead of any waiting job.
+    bool removeFile(const char* name);
+    bool checkFileExists(const char* name);
+
+    /// Queues a job. A job may queue further ones.
+    void process(const Job& job);
+    /// Returns once every job has run, those queued by jobs too. Not to be called by a job.
+    void waitUntilIdle();
+
+private:
+    IoHandle();
+    ~IoHandle();
+
+    void work();
+    /// Ends the worker's turn if there is no job left.
+    std::optional<Job> takeJob();
+
+    /// Guards all the members below it, and is never held while a job runs.
+    std::mutex queueLock;
+    bool workerRunning = false;
+    std::queue<Job> jobQueue;
+    std::condition_variable becameIdle;
+    std::thread worker;
+};
+
+} // namespace sxlib
