@@ -48,8 +48,10 @@ void bakeSheet(const fs::path& folder, const Fonts& fonts, const fs::path& outpu
 
 void bakeSingleImage(const fs::path& file, const fs::path& output)
 {
-    const std::string name = file.stem();
-    renderDrawing(file).save(output / (name + (name.starts_with("bg_") ? ".jpg" : ".png")));
+    fs::path name = file.stem();
+    if (!name.has_extension())
+        name += name.string().starts_with("bg_") ? ".jpg" : ".png";
+    renderDrawing(file).save(output / name);
 }
 
 /// Bakes the sheets and images that are named in `wanted`, or all of them if none is.
