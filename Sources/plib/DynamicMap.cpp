@@ -4,6 +4,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <cstdlib>
 #include <memory>
 
 using plib::Dynamic;
@@ -28,13 +29,23 @@ std::string toText(const T& value)
         return plib::DynamicFormatter<T>::invoke(value);
 }
 
+/// The parsers read a text without a number as 0, which would pass a damaged file off as sound.
+const char* requireNumber(const char* text)
+{
+    char* end = nullptr;
+    std::strtod(text, &end);
+    if (end == text)
+        throw plib::error("DynamicMap::deserialize() number is not valid!");
+    return text;
+}
+
 template <class T>
 T fromText(const char* text)
 {
     if constexpr (std::same_as<T, std::string>)
         return text;
     else
-        return Dynamic::parse<T>(text);
+        return Dynamic::parse<T>(std::same_as<T, bool> ? text : requireNumber(text));
 }
 
 template <class T>

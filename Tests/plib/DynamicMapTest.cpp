@@ -120,6 +120,7 @@ TEST(DynamicMap, NamesWhatIsWrongWithAText)
         {"<r><Dynamic key='1'/></r>", "__parseType() input is null!"},
         {"<r><Dynamic key='1' type='Int32'/></r>", "__parseType() input is not valid!"},
         {"<r><Dynamic type='int32'>1</Dynamic></r>", "key is not found"},
+        {"<r><Dynamic key='1' type='float'>loud</Dynamic></r>", "number is not valid"},
         {"<r><Dynamic key='1' type='string'/><Dynamic key='1' type='string'/></r>", "Key already exists!"},
     };
     for (const auto& row : cases)
