@@ -1,0 +1,65 @@
+#include "Game/framework/GameApp.h"
+
+#include "Game/framework/Scenes.h"
+#include "LibSxkit/BaseScene.h"
+#include "LibSxkit/LibSxkit.h"
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
+
+#include <cstdlib>
+#include <exception>
+
+GameApp::GameApp()
+{
+    __instance() = this;
+}
+
+GameApp::~GameApp()
+{
+    __instance() = nullptr;
+}
+
+GameApp*& GameApp::__instance()
+{
+    static GameApp* app = nullptr;
+    return app;
+}
+
+engine::SurfaceFormat GameApp::getSurfaceFormat() const
+{
+    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
+}
+
+bool GameApp::onLaunch()
+{
+    std::set_terminate(__uncaught_exception_handler);
+    engine::director().setDesignWidth(DESIGN_WIDTH);
+
+    auto* root = engine::Scene::create();
+    root->addChild(scenes::createInitScene());
+    engine::director().runScene(root);
+    return true;
+}
+
+void GameApp::onStop()
+{
+    engine::log("GameApp::onStop()");
+    engine::director().pause();
+    engine::audio().pauseMusic();
+    BaseScene::getCurrentScene()->invokeActivation(false);
+}
+
+void GameApp::onStart()
+{
+    engine::log("GameApp::onStart()");
+    engine::director().resume();
+    engine::audio().resumeMusic();
+    BaseScene::getCurrentScene()->invokeActivation(true);
+}
+
+void __uncaught_exception_handler()
+{
+    sxlib::traceStack();
+    std::abort();
+}

@@ -1,0 +1,163 @@
+#include "Game/framework/Helper.h"
+
+#include "LibSxkit/BaseScene.h"
+#include "LibSxkit/Directions.h"
+#include "LibSxkit/LibSxkit.h"
+#include "engine/app/Director.h"
+#include "plib/Error.h"
+#include "plib/Format.h"
+#include "plib/Numeric.h"
+
+using engine::Node;
+using plib::intpold;
+using plib::intpolu;
+
+namespace {
+
+using Step = std::function<void(Node*, float)>;
+using Curve = float (*)(float from, float to, float t);
+
+constexpr float BUBBLE_PEAK = 1.2f;
+/// The share of its time that a bubble spends between its peak and its full size.
+constexpr float BUBBLE_SETTLING = 0.25f;
+constexpr float TOAST_SETTLING = 0.2f;
+constexpr int FADE_Z = 9999;
+
+/// A way from one value to another over a peak, which is reached at the progress `split`.
+struct Swing {
+    float from = 0;
+    float peak = 0;
+    float to = 0;
+    float split = 0;
+
+    float at(float t, Curve toPeak, Curve fromPeak) const
+    {
+        return t < split ? toPeak(from, peak, t / split) : fromPeak(peak, to, (t - split) / (1 - split));
+    }
+};
+
+/// The heights between which a toast moves.
+struct ToastHeights {
+    explicit ToastHeights(const Node& toast) : hidden(-toast.getSize().height / 2) {}
+
+    float hidden = 0;
+    float shown = engine::visibleSize().height / 2;
+    float peak = shown * 1.1f;
+};
+
+/// The one coordinate that a slide changes, and its values just outside and just inside the area.
+struct SlideTrack {
+    void (Node::*move)(float) = nullptr;
+    float outside = 0;
+    float inside = 0;
+};
+
+SlideTrack trackOf(const Node& node, const AniParam& param, const char* caller)
+{
+    // Where the node's anchor is when its box begins, or ends, at the offset.
+    const engine::Vec2 begins = engine::Vec2(param.offset, param.offset) + node.getAnchor() * param.length;
+    const engine::Vec2 ends = begins - engine::Vec2(param.length, param.length);
+
+    switch (static_cast<sxlib::QuadDirection>(param.direction)) {
+    case sxlib::QuadDirection::Right:
+        return {&Node::setX, param.size.width + begins.x, param.size.width + ends.x};
+    case sxlib::QuadDirection::Up:
+        return {&Node::setY, param.size.height + begins.y, param.size.height + ends.y};
+    case sxlib::QuadDirection::Left:
+        return {&Node::setX, ends.x, begins.x};
+    case sxlib::QuadDirection::Down:
+        return {&Node::setY, ends.y, begins.y};
+    default:
+        throw plib::error(plib::make_str("%0(): direction is not valid.", caller));
+    }
+}
+
+Step stepOf(const AniParam& param)
+{
+    switch (param.type) {
+    case ANI_SHOW_POPUP_BUBBLE:
+        return __Ani_ShowPopupBubble;
+    case ANI_HIDE_POPUP_BUBBLE:
+        return __Ani_HidePopupBubble;
+    case ANI_SHOW_POPUP_TOAST:
+        return __Ani_ShowPopupToast;
+    case ANI_HIDE_POPUP_TOAST:
+        return __Ani_HidePopupToast;
+    case ANI_SHOW_INTERFACE:
+        return [param](Node* node, float t) { __Ani_ShowInterface(node, t, param); };
+    case ANI_HIDE_INTERFACE:
+        return [param](Node* node, float t) { __Ani_HideInterface(node, t, param); };
+    default:
+        throw plib::error("Helper::playAnimation() anitype is not implemented.");
+    }
+}
+
+} // namespace
+
+void __Ani_ShowPopupBubble(Node* node, float t)
+{
+    node->setScale(Swing{0, BUBBLE_PEAK, 1, 1 - BUBBLE_SETTLING}.at(t, intpolu, intpold));
+}
+
+void __Ani_HidePopupBubble(Node* node, float t)
+{
+    node->setScale(Swing{1, BUBBLE_PEAK, 0, BUBBLE_SETTLING}.at(t, intpolu, intpold));
+}
+
+void __Ani_ShowPopupToast(Node* node, float t)
+{
+    const ToastHeights y(*node);
+    node->setY(Swing{y.hidden, y.peak, y.shown, 1 - TOAST_SETTLING}.at(t, intpolu, intpolu));
+}
+
+void __Ani_HidePopupToast(Node* node, float t)
+{
+    const ToastHeights y(*node);
+    node->setY(Swing{y.shown, y.peak, y.hidden, TOAST_SETTLING}.at(t, intpold, intpold));
+}
+
+void __Ani_ShowInterface(Node* node, float t, const AniParam& param)
+{
+    const SlideTrack track = trackOf(*node, param, __func__);
+    (node->*track.move)(intpolu(track.outside, track.inside, t));
+}
+
+void __Ani_HideInterface(Node* node, float t, const AniParam& param)
+{
+    const SlideTrack track = trackOf(*node, param, __func__);
+    (node->*track.move)(intpold(track.inside, track.outside, t));
+}
+
+void Helper::playAnimation(AniParam param)
+{
+    const Step step = stepOf(param);
+    const auto finish = [param, step](Node* node) {
+        // The last frame rarely falls on the very end.
+        step(node, 1);
+        if (param.onFinish)
+            param.onFinish(node);
+        param.scene->popAnimationStack();
+    };
+    param.scene->pushAnimationStack();
+    param.scene->runDependentTask(param.node, param.duration, step, finish);
+}
+
+void Helper::fadeInAndNavigate(BaseScene* scene, long long ms, std::function<BaseScene*()> factory)
+{
+    auto* layer = engine::Layer::create();
+    scene->addChild(layer, FADE_Z);
+    // Never lowered again: the scene is on its way out.
+    scene->pushAnimationStack();
+
+    auto* cover = sxlib::createRectangle(engine::visibleSize(), engine::BLACK, 0);
+    cover->setAnchor({0, 0});
+    layer->addChild(cover);
+
+    const auto darken = [](Node* node, float t) {
+        node->setOpacity(static_cast<std::uint8_t>(plib::intpol(0, engine::OPAQUE, t)));
+    };
+    scene->runDependentTask(cover, ms, darken, [scene, darken, factory = std::move(factory)](Node* node) {
+        darken(node, 1);
+        scene->navigateTo(factory);
+    });
+}

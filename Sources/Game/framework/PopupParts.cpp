@@ -1,0 +1,36 @@
+#include "Game/framework/PopupParts.h"
+
+#include "engine/app/Director.h"
+
+using engine::Sprite;
+
+namespace popup {
+
+Sprite* createOnImage(const std::string& name)
+{
+    return Sprite::createFromFrame(name + "_on.png");
+}
+
+Sprite* createOffImage(const std::string& name)
+{
+    return Sprite::createFromFrame(name + "_off.png");
+}
+
+sxlib::Button* createButton(engine::Size size, const std::string& name)
+{
+    return sxlib::Button::create(size, createOnImage(name), createOffImage(name));
+}
+
+void addControl(Panel* root, int key, InteractiveNode* control)
+{
+    root->addInteractiveNode(key, control);
+    root->addMarkedNode(key, control);
+}
+
+Dialog::Dialog(const char* frameName)
+    : root(Panel::create(engine::visibleSize())), frame(addAtCenter(root, Sprite::createFromFrame(frameName)))
+{
+    root->setPosition(engine::visibleSize().center());
+}
+
+} // namespace popup

@@ -1,0 +1,96 @@
+#include "Game/framework/Records.h"
+
+#include "Game/framework/Base64.h"
+#include "Game/framework/StarRecord.h"
+
+namespace {
+
+constexpr int STARS_KEY = nameHash("record_star");
+constexpr int TIMES_KEY = nameHash("record_time");
+constexpr int ACHIEVEMENTS_KEY = nameHash("tutorial");
+constexpr int LOCAL_FLAGS_KEY = nameHash("flag");
+constexpr int VERSION_KEY = nameHash("version");
+
+constexpr std::pair<int, int Records::*> COUNTERS[] = {
+    {nameHash("count_bridgerotate"), &Records::bridgeRotateCount},
+    {nameHash("count_cubic"), &Records::cubicCount},
+    {nameHash("count_dead"), &Records::deadCount},
+    {nameHash("count_clear"), &Records::clearCount},
+};
+
+constexpr int FIRST_VERSION = 1;
+/// In version 1, the achievement word's bits from this one up were the one-time flags.
+constexpr int FIRST_V1_LOCAL_FLAG = 58;
+
+std::string packMap(const plib::DynamicMap<int>& map)
+{
+    const std::string text = map.serialize();
+    return base64::encode(text.data(), static_cast<unsigned>(text.size()), false);
+}
+
+/// Throws unless every value of the map is a `T`.
+template <class T>
+plib::DynamicMap<int> unpackMap(const plib::Dynamic& packed)
+{
+    unsigned length = 0;
+    const auto bytes = base64::decode(packed.cast<std::string>().c_str(), &length, false);
+
+    plib::DynamicMap<int> map;
+    map.deserialize(std::string(bytes.get(), bytes.get() + length).c_str());
+    for (const auto& [level, value] : map)
+        value.template cast<T>();
+    return map;
+}
+
+void checkStars(const plib::DynamicMap<int>& stars)
+{
+    for (const auto& [level, value] : stars)
+        if (value.cast<int>() < RECORD_STARTED || value.cast<int>() > RECORD_ALL_STARS)
+            throw plib::error("Records::parse() star record is not valid.");
+}
+
+} // namespace
+
+Records Records::parse(const char* text)
+{
+    plib::DynamicMap<int> entries;
+    entries.deserialize(text);
+
+    Records records;
+    records.recordStar = unpackMap<int>(entries.at(STARS_KEY));
+    checkStars(records.recordStar);
+    records.recordTime = unpackMap<long long>(entries.at(TIMES_KEY));
+    records.achievementFlags.deserialize(entries.at(ACHIEVEMENTS_KEY).cast<long long>());
+    for (const auto& [key, counter] : COUNTERS)
+        records.*counter = entries.at(key).cast<int>();
+
+    records.version = entries.contains(VERSION_KEY) ? entries.at(VERSION_KEY).cast<int>() : FIRST_VERSION;
+    if (records.version > FIRST_VERSION)
+        records.localFlags.deserialize(entries.at(LOCAL_FLAGS_KEY).cast<long long>());
+    else if (records.version == FIRST_VERSION)
+        records.migrate_v1();
+    return records;
+}
+
+std::string Records::serialize() const
+{
+    plib::DynamicMap<int> entries;
+    entries.insert(STARS_KEY, packMap(recordStar));
+    entries.insert(TIMES_KEY, packMap(recordTime));
+    entries.insert(ACHIEVEMENTS_KEY, achievementFlags.serialize());
+    entries.insert(LOCAL_FLAGS_KEY, localFlags.serialize());
+    entries.insert(VERSION_KEY, version);
+    for (const auto& [key, counter] : COUNTERS)
+        entries.insert(key, this->*counter);
+    return entries.serialize();
+}
+
+void Records::migrate_v1()
+{
+    localFlags = {};
+    for (int bit = FIRST_V1_LOCAL_FLAG; bit < achievementFlags.length(); ++bit) {
+        localFlags.set(bit, achievementFlags.get(bit));
+        achievementFlags.clear(bit);
+    }
+    version = CURRENT_VERSION;
+}

@@ -1,0 +1,93 @@
+#include "Game/framework/SaveFile.h"
+
+#include "LibSxkit/IoHandle.h"
+#include "LibSxkit/LibSxkit.h"
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "plib/Format.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+enum class Outcome {
+    Read,
+    Gone, ///< There was no file, or it has been set aside.
+    InTheWay,
+};
+
+/// A name that cannot even be looked up counts as taken.
+bool isFree(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+Outcome setAside(const std::string& path)
+{
+    std::string shelter = path + ".damaged";
+    std::error_code failure;
+    for (int number = 2; std::filesystem::exists(shelter, failure); ++number)
+        shelter = plib::make_str("%0.%1.damaged", path, number);
+    if (!failure)
+        std::filesystem::rename(path, shelter, failure);
+
+    if (failure) {
+        engine::log("SaveFile: %s cannot be set aside: %s", path.c_str(), failure.message().c_str());
+        return Outcome::InTheWay;
+    }
+    engine::log("SaveFile: it is kept as %s", shelter.c_str());
+    return Outcome::Gone;
+}
+
+Outcome takeIn(const std::string& path, const plib::shared_buf<char>& content, const SaveFile::Reader& read)
+{
+    if (!content) {
+        if (isFree(path))
+            return Outcome::Gone;
+        engine::log("SaveFile: %s cannot be read.", path.c_str());
+        return Outcome::InTheWay;
+    }
+
+    try {
+        read(content.get());
+        return Outcome::Read;
+    } catch (const std::exception& fault) {
+        engine::log("SaveFile: %s is damaged: %s", path.c_str(), fault.what());
+        return setAside(path);
+    }
+}
+
+} // namespace
+
+void SaveFile::load(Reader read, std::function<void()> startAfresh)
+{
+    writable = true;
+    const std::string path = engine::files().getWritableFolder() + name;
+    sxlib::IoHandle::instance().readTextFile(name, [=, this](const plib::shared_buf<char>& content) {
+        const Outcome outcome = takeIn(path, content, read);
+        if (outcome == Outcome::Read)
+            return;
+        sxlib::scheduleFunc([=, this] {
+            writable = outcome == Outcome::Gone;
+            startAfresh();
+        });
+    });
+}
+
+void SaveFile::save(const std::string& text) const
+{
+    if (!writable) {
+        engine::log("SaveFile: %s is not saved, because that would destroy the old one.", name);
+        return;
+    }
+
+    const auto buffer = plib::make_charbuf(text.c_str(), static_cast<unsigned>(text.size()));
+    sxlib::IoHandle::instance().writeTextFile(name, buffer, [name = name](bool written) {
+        if (!written)
+            engine::log("SaveFile: %s is not saved: %s", name,
+                        std::generic_category().message(errno).c_str());
+    });
+}

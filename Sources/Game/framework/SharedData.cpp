@@ -1,0 +1,7 @@
+#include "Game/framework/SharedData.h"
+
+SharedData* SharedData::instance()
+{
+    static SharedData data;
+    return &data;
+}
