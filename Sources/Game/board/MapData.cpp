@@ -7,12 +7,15 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <rapidxml/rapidxml.hpp>
 
 namespace {
 
 using Element = rapidxml::xml_node<>;
+
+constexpr const char* NO_ROOT = "MapData::parse() root element is missing.";
 
 constexpr int OLDEST_VERSION = 4;
 /// A cell key has 16 signed bits for each coordinate.
@@ -86,13 +89,15 @@ void MapData::parse(const char* text)
 {
     clearEntries();
 
+    if (!std::strchr(text, '<'))
+        throw plib::error(NO_ROOT);
     auto buffer = plib::make_xmlbuf(text);
     rapidxml::xml_document<> document;
     document.parse<0>(buffer.get());
 
     const Element* root = document.first_node();
     if (!root)
-        throw plib::error("MapData::parse() root element is missing.");
+        throw plib::error(NO_ROOT);
     if (readRequired(*root, "version") < OLDEST_VERSION)
         throw plib::error("MapData::parse() version is not matches.");
 
