@@ -52,7 +52,7 @@ public:
 
     /// Frames of 1/60 s; on the clock they take 16 or 17 ms, and 60 of them exactly a second.
     void step(int frames = 1);
-    /// One frame of the given length.
+    /// One frame of the given length, of which actions and steps get `Director::MAX_FRAME_TIME` at most.
     void stepBy(long long milliseconds);
     /// Frames of 1/60 s until at least so much time has passed.
     void run(long long milliseconds);

@@ -14,7 +14,7 @@ public:
     std::vector<std::string> effects;
     std::vector<std::string> preloaded;
     std::vector<std::string> musicStarts;
-    /// The effects that were started as loops and not stopped since.
+    /// The effects that were started as loops.
     std::vector<std::string> loopingEffects;
     /// What is playing or paused now; empty when stopped.
     std::string music;
@@ -33,7 +33,6 @@ private:
     void setMusicVolume(float volume) override { musicVolume = volume; }
     void preloadEffect(const std::string& path) override;
     void playEffect(const std::string& path, bool loop) override;
-    void stopAllEffects() override { loopingEffects.clear(); }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
 };
 

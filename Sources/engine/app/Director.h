@@ -13,7 +13,6 @@ public:
     static constexpr float MAX_FRAME_TIME = 0.05f;
 
     explicit Director(PixelSize screen);
-    ~Director();
 
     /// Makes the screen so many points wide; its height in points follows from its aspect.
     void setDesignWidth(float points);
@@ -36,11 +35,12 @@ public:
 
     /// For the frame loop: runs one frame but for its drawing.
     void step(float seconds);
+    /// Makes a pending change of scene now, as every frame does at its start and end.
+    void showNextScene();
     /// For the engine's shutdown: lets go of the scenes.
     void closeScenes();
 
 private:
-    void showNextScene();
     void replaceRunningScene(Ref<Scene> scene);
 
     PixelSize screen;

@@ -21,7 +21,6 @@ public:
     /// Decodes an effect now, so that its first use does not have to.
     void preloadEffect(std::string_view fileName);
     void playEffect(std::string_view fileName, bool loop = false);
-    void stopAllEffects();
 
     /// Volumes are clamped to 0 to 1, and also reach what is already playing.
     float getMusicVolume() const { return musicVolume; }

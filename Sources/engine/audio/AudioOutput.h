@@ -17,7 +17,6 @@ public:
 
     virtual void preloadEffect(const std::string& /*path*/) {}
     virtual void playEffect(const std::string& /*path*/, bool /*loop*/) {}
-    virtual void stopAllEffects() {}
     virtual void setEffectsVolume(float /*volume*/) {}
 };
 

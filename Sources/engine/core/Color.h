@@ -20,7 +20,17 @@ struct Rgba {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
+    /// This colour with its opacity scaled by another.
+    constexpr Rgba faded(std::uint8_t opacity) const { return {r, g, b, scale(a, opacity)}; }
+    /// The form in which colours are blended: each multiplied by the opacity.
+    constexpr Rgba premultiplied() const { return {scale(r, a), scale(g, a), scale(b, a), a}; }
     constexpr bool operator==(const Rgba&) const = default;
+
+private:
+    static constexpr std::uint8_t scale(std::uint8_t value, std::uint8_t factor)
+    {
+        return static_cast<std::uint8_t>((value * factor + 127) / 255);
+    }
 };
 
 /// A colour with an opacity, each from 0 to 1.

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+/// In degrees.
+inline constexpr float FULL_TURN = 360;
+
 /// A position or a displacement in points; x runs right and y up.
 struct Vec2 {
     float x = 0;
@@ -9,6 +12,11 @@ struct Vec2 {
 
     constexpr Vec2() = default;
     constexpr Vec2(float x, float y) : x(x), y(y) {}
+
+    /// The unit vector so many degrees counterclockwise from the x axis.
+    static Vec2 fromAngle(float degrees);
+    float length() const;
+    constexpr Vec2 turnedLeft() const { return {-y, x}; }
 
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }

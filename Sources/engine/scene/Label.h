@@ -27,6 +27,8 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
+    void drawCopy(Renderer& renderer, const Transform& toWorld, Vec2 offset, Rgba color) const;
+
     std::string text;
     Font font;
     Vec2 shadowOffset;

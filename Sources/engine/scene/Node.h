@@ -186,7 +186,6 @@ private:
     Ref<Node> takeOut(Node& child);
     /// Ends the actions and steps of the whole subtree and tells its nodes.
     void dismiss();
-    void advanceActions(float seconds);
 
     Place place;
     Look look;

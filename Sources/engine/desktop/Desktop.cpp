@@ -1,0 +1,120 @@
+#include "engine/desktop/Desktop.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/core/Error.h"
+#include "engine/desktop/FramePacer.h"
+#include "engine/desktop/UserEnvironment.h"
+#include "engine/desktop/WindowEvents.h"
+#include "engine/gl/GlDevice.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+/// How long a signal may go unnoticed in the background.
+constexpr int IDLE_WAIT_MILLISECONDS = 200;
+
+std::atomic<bool> signalled = false;
+
+void catchEndSignals()
+{
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, [](int) { signalled = true; });
+}
+
+RuntimeOptions describeMachine(const DesktopOptions& options)
+{
+    std::error_code unreadable;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", unreadable);
+    return {.screen = options.windowSize,
+            .resourceRoot = findResourceRoot(binary, options.folderName),
+            .writableFolder = findWritableFolder(options.folderName),
+            .locale = findLocale()};
+}
+
+/// The engine in a window, and the loop that drives it.
+class DesktopLoop {
+public:
+    DesktopLoop(const DesktopOptions& options, const SurfaceFormat& format)
+        : device(GlWindow::open(options.title, options.windowSize, format)), sound(openSoundDevice()),
+          runtime(describeMachine(options), device, *sound),
+          events(runtime, device.getWindow(), options.fingerKeys)
+    {
+    }
+
+    int run(Application& application)
+    {
+        if (!runtime.launch(application))
+            return EXIT_FAILURE;
+        while (!signalled && !director().isQuitting()) {
+            if (runtime.isInBackground())
+                idle();
+            else
+                runFrame();
+        }
+        return EXIT_SUCCESS;
+    }
+
+private:
+    void runFrame()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            events.handle(event);
+        if (!runtime.isInBackground())
+            runtime.step(pacer.beginFrame(FramePacer::Clock::now()));
+        paint();
+        std::this_thread::sleep_until(pacer.getNextFrameDue());
+    }
+
+    void idle()
+    {
+        pacer.restart();
+        bool windowChanged = false;
+        SDL_Event event;
+        for (bool pending = SDL_WaitEventTimeout(&event, IDLE_WAIT_MILLISECONDS); pending;
+             pending = SDL_PollEvent(&event)) {
+            events.handle(event);
+            windowChanged |= event.type == SDL_WINDOWEVENT;
+        }
+        if (windowChanged)
+            paint();
+    }
+
+    void paint()
+    {
+        runtime.draw(device.getWindow().getSurfaceSize());
+        device.getWindow().present();
+    }
+
+    GlDevice device;
+    std::unique_ptr<AudioOutput> sound;
+    Runtime runtime;
+    WindowEvents events;
+    FramePacer pacer;
+};
+
+} // namespace
+
+int runOnDesktop(Application& application, const DesktopOptions& options)
+{
+    catchEndSignals();
+    std::unique_ptr<DesktopLoop> loop;
+    try {
+        loop = std::make_unique<DesktopLoop>(options, application.getSurfaceFormat());
+    } catch (const Error&) {
+        // The error has already told the player what this machine lacks.
+        return EXIT_FAILURE;
+    }
+    return loop->run(application);
+}
+
+} // namespace engine

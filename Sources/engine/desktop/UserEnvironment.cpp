@@ -1,0 +1,71 @@
+#include "engine/desktop/UserEnvironment.h"
+
+#include "engine/core/Error.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Empty if it is not set.
+std::string variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path findHome()
+{
+    if (const std::string home = variable("HOME"); !home.empty())
+        return home;
+    const passwd* account = getpwuid(getuid());
+    return account ? account->pw_dir : ".";
+}
+
+bool isFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+} // namespace
+
+std::string findLocale()
+{
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (locale.empty())
+            locale = variable(name);
+    }
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    return locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
+}
+
+std::string findWritableFolder(const std::string& folderName)
+{
+    // The XDG rules have a relative path ignored.
+    const fs::path dataHome = variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : findHome() / ".local/share") / folderName / "";
+}
+
+std::string findResourceRoot(const fs::path& binary, const std::string& folderName)
+{
+    const fs::path installed = binary.parent_path().parent_path() / "share" / folderName;
+    if (isFolder(installed))
+        return installed;
+    for (fs::path folder = binary; folder.has_relative_path();) {
+        folder = folder.parent_path();
+        if (isFolder(folder / "Resources"))
+            return folder / "Resources";
+    }
+    throw Error("Cannot find the resources: there is no \"" + installed.string() +
+                "\" and no Resources folder above the program.");
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/desktop/Desktop.h"
+#include "engine/input/Input.h"
+
+#include <map>
+#include <utility>
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+class GlWindow;
+class Runtime;
+
+/// Turns what happens to a desktop window into what happens on a phone: touches, the back key, the
+/// background and the foreground.
+class WindowEvents {
+public:
+    /// Throws `Error` for a key name that it does not know.
+    WindowEvents(Runtime& runtime, const GlWindow& window, const std::vector<FingerKey>& fingerKeys);
+
+    void handle(const SDL_Event& event);
+
+private:
+    /// What touches the screen: the kind of thing, and which one of that kind.
+    enum class Source { Mouse, Screen, Key };
+    using Pointer = std::pair<Source, long long>;
+
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleMouse(TouchPhase phase, int x, int y);
+    void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
+    /// From fractions of the window, measured from its upper left corner.
+    Vec2 toWorld(Vec2 fraction) const;
+    void touch(Pointer pointer, TouchPhase phase, Vec2 location);
+
+    Runtime& runtime;
+    const GlWindow& window;
+    std::map<int, std::function<Vec2(Size)>> keyLocations;
+    /// The finger number of every pointer that is down.
+    std::map<Pointer, int> fingers;
+    int nextFinger = 0;
+    bool backHeld = false;
+    bool focused = true;
+    bool minimised = false;
+};
+
+} // namespace engine

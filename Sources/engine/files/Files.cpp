@@ -1,0 +1,97 @@
+#include "engine/files/Files.h"
+
+#include "engine/core/Error.h"
+#include "engine/log/Log.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Files processFiles;
+
+} // namespace
+
+Files& files()
+{
+    return processFiles;
+}
+
+void Files::setFolders(const std::string& resourceRoot, const std::string& writableFolder)
+{
+    std::error_code error;
+    fs::create_directories(writableFolder, error);
+    if (error)
+        log("Nothing can be saved: cannot make \"%s\": %s", writableFolder.c_str(), error.message().c_str());
+
+    const std::scoped_lock lock(mutex);
+    root = resourceRoot;
+    writable = fs::path(writableFolder) / "";
+    searchPaths.clear();
+}
+
+void Files::setSearchPaths(std::vector<std::string> folders)
+{
+    const std::scoped_lock lock(mutex);
+    searchPaths = std::move(folders);
+}
+
+std::vector<std::string> Files::getSearchPaths() const
+{
+    const std::scoped_lock lock(mutex);
+    return searchPaths;
+}
+
+std::optional<std::string> Files::findResource(std::string_view name) const
+{
+    const std::scoped_lock lock(mutex);
+    for (const std::string& folder : searchPaths) {
+        if (const std::string path = fs::path(root) / folder / name; fileExists(path))
+            return path;
+    }
+    if (const std::string path = fs::path(root) / name; fileExists(path))
+        return path;
+    return std::nullopt;
+}
+
+std::string Files::getResourcePath(std::string_view name) const
+{
+    if (const auto path = findResource(name))
+        return *path;
+    throw Error("The resource \"" + std::string(name) + "\" is missing.");
+}
+
+std::string Files::readResource(std::string_view name) const
+{
+    const std::string path = getResourcePath(name);
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw Error("The resource \"" + path + "\" cannot be read.");
+    return bytes;
+}
+
+std::string Files::getWritableFolder() const
+{
+    const std::scoped_lock lock(mutex);
+    return writable;
+}
+
+bool Files::fileExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Files::removeFile(const std::string& path)
+{
+    std::error_code error;
+    return fileExists(path) && fs::remove(path, error);
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// A surface with a current OpenGL ES 2 context: a window on the desktop, or one that needs no display.
+/// If the machine cannot give it, the `Error` says so in one sentence that a player can act on.
+class GlWindow {
+public:
+    /// Resizable, and smaller than `size` if the screen is.
+    static std::unique_ptr<GlWindow> open(const std::string& title, PixelSize size,
+                                          const SurfaceFormat& format);
+    static std::unique_ptr<GlWindow> openOffscreen(PixelSize size);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    /// In pixels.
+    PixelSize getSurfaceSize() const;
+    /// In the units of the mouse, which on a dense screen are larger than pixels.
+    Size getWindowSize() const;
+    /// Shows what has been drawn.
+    void present();
+
+private:
+    GlWindow();
+    void create(const std::string& title, PixelSize size, const SurfaceFormat& format, unsigned flags);
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+} // namespace engine

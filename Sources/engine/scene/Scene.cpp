@@ -1,0 +1,10 @@
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Scene* Scene::create()
+{
+    return pooled(new Scene);
+}
+
+} // namespace engine

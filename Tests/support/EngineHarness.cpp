@@ -1,0 +1,184 @@
+#include "support/EngineHarness.h"
+
+#include "engine/files/Files.h"
+#include "engine/gl/GlDevice.h"
+#include "engine/graphics/Renderer.h"
+#include "support/TestClock.h"
+
+#include <stdexcept>
+
+// The font and graphics libraries keep their caches to the end of the process, and hand work to their
+// threads by means that the thread sanitizer cannot see.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
+}
+
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libglib-2.0.so\ncalled_from_lib:libfontconfig.so\nrace:libpango\nrace:libglib-2."
+           "0\n"
+           "race:libfontconfig\nrace:_dri.so\n";
+}
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+constexpr float DESIGN_WIDTH = 1334;
+constexpr long long FRAMES_PER_SECOND = 60;
+constexpr long long MILLISECONDS_PER_SECOND = 1000;
+
+std::unique_ptr<Device> makeDevice(const EngineOptions& options)
+{
+    if (options.drawing == Drawing::None)
+        return std::make_unique<Device>();
+    return std::make_unique<GlDevice>(GlWindow::openOffscreen(options.screen));
+}
+
+} // namespace
+
+std::string projectResources()
+{
+    return PROJECT_RESOURCES;
+}
+
+EngineHarness::EngineHarness(const EngineOptions& options)
+    : screen(options.screen), device(makeDevice(options))
+{
+    const std::string writable =
+        options.writableFolder.empty() ? temporary.path().string() : options.writableFolder;
+    runtime = std::make_unique<Runtime>(
+        RuntimeOptions{screen, options.resourceRoot, writable, options.locale}, *device, soundLog);
+    director().setDesignWidth(DESIGN_WIDTH);
+}
+
+EngineHarness::~EngineHarness() = default;
+
+bool EngineHarness::launch(Application& application)
+{
+    return runtime->launch(application);
+}
+
+void EngineHarness::showInNewScene(Node* content)
+{
+    Scene* scene = Scene::create();
+    scene->addChild(content);
+    director().runScene(scene);
+    director().showNextScene();
+    drainReleasePool();
+}
+
+void EngineHarness::step(int frames)
+{
+    const auto timeAfter = [](long long count) {
+        return count * MILLISECONDS_PER_SECOND / FRAMES_PER_SECOND;
+    };
+    for (int i = 0; i < frames; ++i) {
+        ++regularFrames;
+        runFrame(timeAfter(regularFrames) - timeAfter(regularFrames - 1), 1.0f / FRAMES_PER_SECOND);
+    }
+}
+
+void EngineHarness::stepBy(long long milliseconds)
+{
+    runFrame(milliseconds, static_cast<float>(milliseconds) / MILLISECONDS_PER_SECOND);
+}
+
+void EngineHarness::runFrame(long long milliseconds, float seconds)
+{
+    advanceClock(milliseconds);
+    elapsedMilliseconds += milliseconds;
+    runtime->step(seconds);
+}
+
+void EngineHarness::run(long long milliseconds)
+{
+    runUntil([] { return false; }, milliseconds);
+}
+
+bool EngineHarness::runUntil(const std::function<bool()>& done, long long limitMilliseconds)
+{
+    const long long limit = elapsedMilliseconds + limitMilliseconds;
+    while (!done()) {
+        if (elapsedMilliseconds >= limit)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void EngineHarness::touchDown(Vec2 location, int finger)
+{
+    input().dispatchTouch(TouchPhase::Began, {finger, location});
+}
+
+void EngineHarness::touchMove(Vec2 location, int finger)
+{
+    input().dispatchTouch(TouchPhase::Moved, {finger, location});
+}
+
+void EngineHarness::touchUp(Vec2 location, int finger)
+{
+    input().dispatchTouch(TouchPhase::Ended, {finger, location});
+}
+
+void EngineHarness::touchCancel(Vec2 location, int finger)
+{
+    input().dispatchTouch(TouchPhase::Cancelled, {finger, location});
+}
+
+void EngineHarness::tap(Vec2 location)
+{
+    touchDown(location);
+    touchUp(location);
+}
+
+void EngineHarness::tap(const Node& node)
+{
+    tap(node.toWorld(node.getSize().center()));
+}
+
+void EngineHarness::pressKey(KeyCode key)
+{
+    input().dispatchKey(KeyPhase::Pressed, key);
+    input().dispatchKey(KeyPhase::Released, key);
+}
+
+std::string EngineHarness::writableFolder() const
+{
+    return files().getWritableFolder();
+}
+
+int EngineHarness::liveNodes()
+{
+    return Node::getLiveCount();
+}
+
+int EngineHarness::liveTextures()
+{
+    return Texture::getLiveCount();
+}
+
+int EngineHarness::drawCalls()
+{
+    runtime->draw(screen);
+    return runtime->getRenderer().getStatistics().drawCalls;
+}
+
+Image EngineHarness::screenshot()
+{
+    if (!device->hasPixels())
+        throw std::logic_error("EngineHarness::screenshot() needs Drawing::Offscreen.");
+    runtime->draw(screen);
+    return device->readScreen();
+}
+
+void EngineHarness::saveScreenshot(const std::string& path)
+{
+    savePng(screenshot(), path);
+}
+
+} // namespace test
