@@ -58,7 +58,8 @@ void PlayBoard::updateCharacter(CharacterObject& character, long long now, float
 
     for (TriggerInfo& action : character.triggers)
         trigger(now, character, action);
-    if (!character.hasBuff(BUFF_CHARGE))
+    // A bridge turner may just have become a rider, and must not run off its bridge.
+    if (!character.hasBuff(BUFF_CHARGE) && !isCharacterRotating(character.id))
         move(character, dt);
 }
 

@@ -171,3 +171,15 @@ TEST(Enemies, ABridgeTurnerLeavesAFrozenBridgeAlone)
     EXPECT_EQ(rig.count("turning"), 0);
     EXPECT_GT(rig.find(CHAR_BRIDGE_TURNER).triggers[0].value, 0) << "the visit still counts";
 }
+
+TEST(Enemies, ABridgeTurnerDoesNotRunOffTheBridgeThatItHasJustTurned)
+{
+    Duel duel('B');
+    duel.place(duel.enemy, {5, 7.98f}, {0, 1});
+    duel.enemy.onBridge = true;
+    duel.enemy.triggers[0] = {.time = -1000};
+    duel.step();
+
+    ASSERT_TRUE(duel.board.isCharacterRotating(duel.enemy.id));
+    EXPECT_EQ(duel.board.makeRotatingCharacterPos(duel.enemy.id), Point(5, 7.98f));
+}

@@ -55,6 +55,13 @@ void playAtRandom(BoardRig& rig)
     if (below(25) == 0)
         rig.board.reversePlayer();
     rig.step(1 + below(100));
+
+    // What the play scene asks after every frame.
+    rig.board.calcRotationDirection(rig.board.getFocusedBridge());
+    for (const CharacterObject& character : rig.board.getCharacters()) {
+        if (rig.board.isCharacterRotating(character.id))
+            rig.board.makeRotatingCharacterPos(character.id);
+    }
 }
 
 bool endsAt(const PlayBoard& board, const plib::Segment* segment, const Point& point)
@@ -148,13 +155,12 @@ TEST(BoardSoak, RandomPlayKeepsTheInvariants)
 TEST(BoardSoak, AMutatedFileIsRefusedOrCanBePlayed)
 {
     constexpr int FILES = 1500;
-    const std::string original = test::levelFromDrawing(CROWDED);
     const test::LogCapture quiet;
 
     int played = 0;
     for (unsigned seed = 0; seed < FILES; ++seed) {
         test::seedRandom(seed);
-        std::string text = original;
+        std::string text = test::levelFromDrawing(seed % 2 == 0 ? CRAMPED : CROWDED);
         for (int changes = 1 + below(4); changes > 0; --changes)
             mutate(text);
 
