@@ -1,0 +1,150 @@
+// The shipped text tables and image fonts, measured as the game builds them.
+
+#include "Game/framework/AppConst.h"
+#include "Game/framework/Helper.h"
+#include "LibSxkit/LibSxkit.h"
+#include "engine/scene/Label.h"
+#include "plib/DynamicMap.h"
+#include "plib/Format.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The room that a screen leaves for a system-font label, in points.
+struct LabelPlace {
+    std::vector<const char*> ids;
+    int fontSize = 0;
+    float width = 0;
+    int lines = 1;
+};
+
+constexpr float recordBox = 410;
+constexpr float alert = 640;
+constexpr float screen = 1250;
+
+const LabelPlace labelPlaces[] = {
+    {{"norecord", "fail_title"}, 24, recordBox},
+    {{"topscore", "star"}, 18, recordBox},
+    {{"remaining_time"}, 18, 140}, // the seconds stand to its right
+    {{"finalscore"}, 18, 260},     // and here the medal
+    {{"tutclear1"}, 20, recordBox},
+    {{"tutclear2"}, 16, recordBox},
+    {{"quit_title"}, 24, alert, 2},
+    {{"logout_title"}, 36, alert},
+    {{"gp_not_connected"}, 30, alert, 2},
+    {{"rateus1", "rateus2"}, 20, alert, 3},
+    {{"ending_fake_1"}, 64, screen},
+    {{"ending_fake_2", "ending_fake_3", "ending_fake_4"}, 40, screen},
+    {{"tip1_desc", "tip2_desc"}, 20, 350, 2},
+    {{"tip3_desc"}, 20, 330, 3},
+    {{"tip4_desc"}, 20, 350, 3},
+    {{"your_character", "tutevent2"}, 24, 600},
+    {{"tutevent1"}, 24, 360},
+    {{"tutevent3"}, 24, 410},
+    {{"loading1", "loading2", "loading3", "loading4", "loading5", "loading6", "loading7", "loading8",
+      "loading9", "loading10", "loading11", "loading12"},
+     48,
+     screen},
+};
+
+/// The same for a text in the tutorial's image font.
+struct LetteringPlace {
+    const char* id = nullptr;
+    float scale = 1;
+    float width = 0;
+};
+
+const LetteringPlace letteringPlaces[] = {
+    {"tap_to_start", 1, screen}, {"wait_a_second", 1, screen}, {"eat_cubic", 0.8f, screen},
+    {"reverse_desc", 0.5f, 630}, {"rotate_desc", 0.5f, 630},
+};
+const LetteringPlace tipNumber = {"tip_n", 0.6f, 330};
+
+std::vector<std::string> idsThatTheGameShows()
+{
+    std::vector<std::string> ids{tipNumber.id};
+    for (const auto& place : labelPlaces)
+        ids.insert(ids.end(), place.ids.begin(), place.ids.end());
+    for (const auto& place : letteringPlaces)
+        ids.emplace_back(place.id);
+    return ids;
+}
+
+class Language : public testing::TestWithParam<const char*> {
+protected:
+    Language() { game.loadGame(); }
+
+    const test::LogCapture quiet;
+    test::GameHarness game{{.locale = GetParam()}};
+};
+
+TEST_P(Language, HasTheSameIdsAsEveryOther)
+{
+    plib::DynamicMap<std::string> table;
+    table.deserialize(
+        test::readFile(test::projectResources() + "/texts/local_" + GetParam() + ".xml").c_str());
+
+    std::vector<std::string> ids;
+    for (const auto& [id, text] : table) {
+        ids.push_back(id);
+        EXPECT_STRNE(Helper::getLocalizedText(id.c_str()), "") << id;
+    }
+    EXPECT_THAT(ids, testing::UnorderedElementsAreArray(idsThatTheGameShows()));
+}
+
+TEST_P(Language, LabelsFitTheirPlaces)
+{
+    for (const auto& place : labelPlaces) {
+        for (const char* id : place.ids) {
+            const std::string text = Helper::getLocalizedText(id);
+            EXPECT_LE(sxlib::createTextLabel(text, place.fontSize, {})->getSize().width, place.width) << id;
+            EXPECT_LE(std::ranges::count(text, '\n') + 1, place.lines) << id;
+        }
+    }
+}
+
+TEST_P(Language, LetteringCanBeBuiltAndFitsItsPlaces)
+{
+    for (const auto& place : letteringPlaces) {
+        const auto* text = Helper::createFromImageFontByLocalizedText(FONT_TUTORIAL, place.id);
+        EXPECT_LE(text->getSize().width * place.scale, place.width) << place.id;
+    }
+
+    const std::string tip = plib::make_str(Helper::getLocalizedText(tipNumber.id), 4);
+    EXPECT_THAT(tip, testing::HasSubstr("4"));
+    EXPECT_LE(Helper::createFromImageFont(FONT_TUTORIAL, tip)->getSize().width * tipNumber.scale,
+              tipNumber.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Language, testing::Values("en", "fr", "de", "ja", "pt", "es"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST(ImageFonts, HoldTheTitlesAndNumbersThatNoTableLists)
+{
+    const test::LogCapture quiet;
+    test::GameHarness game;
+    game.loadGame();
+    const auto width = [](int font, const std::string& text) {
+        return Helper::createFromImageFont(font, text)->getSize().width;
+    };
+
+    constexpr float titlePlate = 380;
+    for (const char* title : {"LEVEL 17", "CLEAR", "FAIL", "THE END"})
+        EXPECT_LE(width(FONT_PLANET, title), titlePlate) << title;
+    for (const char* planet : AppConst::PlanetName())
+        EXPECT_LE(width(FONT_PLANET, planet), titlePlate) << planet;
+
+    // A counter would shiver if its digits differed in width.
+    for (const int font : {FONT_LEVEL_DIGIT, FONT_PLAY_DIGIT})
+        for (char digit = '1'; digit <= '9'; ++digit)
+            EXPECT_EQ(width(font, std::string{digit, '.', digit, '/'}), width(font, "0.0/")) << digit;
+}
+
+} // namespace
