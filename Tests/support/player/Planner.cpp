@@ -1,0 +1,56 @@
+#include "support/player/Planner.h"
+
+namespace test::player {
+
+namespace {
+
+constexpr int TICKS_BETWEEN_SEARCHES = 5;
+constexpr int USUAL_WIDTH = 40;
+constexpr int WIDTH_IN_TROUBLE = 200;
+constexpr float ALARMING_RISK = 0.3f;
+
+/// From attempt to attempt.
+constexpr std::array CAUTIONS = {4.f, 2.5f, 6.f, 1.5f, 9.f};
+/// After so long without a gem the player is half as careful.
+constexpr float PATIENCE_TICKS = 50;
+
+} // namespace
+
+Planner::Planner(const Track& track, unsigned attempt)
+    : track(track), usualCaution(CAUTIONS[attempt % CAUTIONS.size()])
+{
+}
+
+Press Planner::choose(const Situation& now, std::span<const Star> stars)
+{
+    const Search search(track, now, stars, feelCaution(now));
+    Future best = search.playOut(plan);
+    const auto searchWith = [&](int width) {
+        const Future found = search.findBest(width);
+        if (found.cost < best.cost)
+            best = found;
+        ticksToNextSearch = TICKS_BETWEEN_SEARCHES;
+    };
+
+    if (--ticksToNextSearch <= 0 || best.situation.lost || best.risk > expectedRisk + ALARMING_RISK ||
+        best.plan != plan) {
+        searchWith(USUAL_WIDTH);
+        if (best.situation.lost)
+            searchWith(WIDTH_IN_TROUBLE);
+        expectedRisk = best.risk;
+    }
+
+    plan.back() = Press::Nothing;
+    std::copy(best.plan.begin() + 1, best.plan.end(), plan.begin());
+    return best.plan.front();
+}
+
+float Planner::feelCaution(const Situation& now)
+{
+    ticksWithoutGem = now.gemCount == gemsLeft ? ticksWithoutGem + 1 : 0;
+    gemsLeft = now.gemCount;
+    const float impatience = static_cast<float>(ticksWithoutGem) / PATIENCE_TICKS;
+    return usualCaution / (1 + impatience * impatience);
+}
+
+} // namespace test::player
