@@ -1,0 +1,225 @@
+#include "engine/TestPictures.h"
+#include "engine/TouchJournal.h"
+#include "engine/core/Error.h"
+#include "engine/desktop/FramePacer.h"
+#include "engine/desktop/UserEnvironment.h"
+#include "engine/desktop/WindowEvents.h"
+#include "engine/gl/GlWindow.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Sets a variable of the environment, or removes it if `value` is null.
+void setVariable(const char* name, const char* value)
+{
+    value ? setenv(name, value, 1) : unsetenv(name);
+}
+
+struct ScriptedApplication : Application {
+    std::function<void()> script = [] {};
+
+    bool onLaunch() override
+    {
+        Scene* scene = Scene::create();
+        scene->runAction(act::call(script));
+        director().runScene(scene);
+        return true;
+    }
+};
+
+/// The picture is 1334 x 750 in a window of half that width and with 100 pixels of bar above and below.
+class WindowEventsTest : public test::PictureTest {
+protected:
+    WindowEventsTest()
+    {
+        Runtime::current().launch(application);
+        journal.listen(*harness.show(Node::create()));
+    }
+
+    void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 device = 0)
+    {
+        SDL_Event event{type};
+        if (type == SDL_MOUSEMOTION)
+            event.motion = {type, 0, 0, device, 0, x, y, 0, 0};
+        else
+            event.button = {type, 0, 0, device, button, 0, 1, 0, x, y};
+        events.handle(event);
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y)
+    {
+        events.handle({.tfinger = {type, 0, 1, id, x, y, 0, 0, 1, 0}});
+    }
+
+    void key(Uint32 type, SDL_Keycode code, bool repeat = false)
+    {
+        events.handle({.key = {type, 0, 0, 0, repeat, 0, 0, {SDL_SCANCODE_UNKNOWN, code, 0, 0}}});
+    }
+
+    void windowEvent(Uint8 what) { events.handle({.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}}); }
+
+    ScriptedApplication application;
+    test::TouchJournal journal;
+    const std::unique_ptr<GlWindow> window = GlWindow::openOffscreen({667, 575});
+    WindowEvents events{Runtime::current(),
+                        *window,
+                        {{"Right", [](Size visible) { return Vec2(visible.width - 250, 250); }}}};
+};
+
+TEST_F(WindowEventsTest, TheLeftMouseButtonIsAFingerOnThePicture)
+{
+    mouse(SDL_MOUSEMOTION, 5, 300);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 300, SDL_BUTTON_RIGHT);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 99);
+    mouse(SDL_MOUSEBUTTONUP, 5, 300);
+    EXPECT_EQ(journal.take(), "");
+
+    mouse(SDL_MOUSEBUTTONDOWN, 0, 100);
+    mouse(SDL_MOUSEMOTION, 666, 474);
+    mouse(SDL_MOUSEBUTTONUP, 100, 50);
+    EXPECT_EQ(journal.take(), "began 1,749; moved 1333,1; ended 201,849; ");
+}
+
+TEST_F(WindowEventsTest, KeysAndScreenFingersAreFingersOfTheirOwn)
+{
+    key(SDL_KEYDOWN, SDLK_RIGHT);
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f);
+    key(SDL_KEYDOWN, SDLK_RIGHT, true);
+    key(SDL_KEYDOWN, SDLK_UP);
+    finger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+    key(SDL_KEYUP, SDLK_RIGHT);
+    finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f);
+    EXPECT_EQ(
+        journal.take(),
+        "began 1084,250; began 334,375; began 1001,375; ended 334,375; ended 1084,250; moved 667,375; ");
+    EXPECT_THROW(WindowEvents(Runtime::current(), *window, {{"No such key", {}}}), Error);
+}
+
+TEST_F(WindowEventsTest, EscapeIsTheBackKeyOnlyIfItWasPressedHere)
+{
+    for (const Uint32 type : {SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP})
+        key(type, SDLK_ESCAPE);
+    EXPECT_EQ(journal.take(), "back; ");
+}
+
+TEST_F(WindowEventsTest, WithoutFocusOrMinimisedIsTheBackgroundWhereNothingBegins)
+{
+    const std::pair<Uint8, bool> steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
+    };
+    for (const auto& [what, background] : steps) {
+        windowEvent(what);
+        EXPECT_EQ(Runtime::current().isInBackground(), background) << +what;
+    }
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 300);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    EXPECT_EQ(journal.take(), "");
+}
+
+TEST(FramePacer, KeepsItsBeatThroughLateWakingButDoesNotCatchUpAfterAStall)
+{
+    FramePacer pacer;
+    const FramePacer::Clock::time_point start(1h);
+    pacer.beginFrame(start);
+    for (int frame = 1; frame < 60; ++frame)
+        pacer.beginFrame(pacer.getNextFrameDue() + 2ms);
+    EXPECT_EQ(pacer.getNextFrameDue(), start + 60 * FramePacer::PERIOD);
+
+    EXPECT_GT(pacer.beginFrame(start + 3s), 1.9f);
+    EXPECT_EQ(pacer.getNextFrameDue(), start + 3s + FramePacer::PERIOD);
+
+    pacer.restart();
+    EXPECT_NEAR(pacer.beginFrame(start + 1min), 1.0 / 60, 1e-6);
+}
+
+TEST(UserEnvironment, TheLocaleComesFromTheFirstVariableThatIsSet)
+{
+    const std::array<const char*, 4> cases[] = {
+        {"ja_JP.UTF-8", "fr_FR", "de_DE", "ja_JP"}, {"", "fr_FR@euro", "de_DE", "fr_FR"},
+        {nullptr, nullptr, "pt_BR.utf8", "pt_BR"},  {"C.UTF-8", nullptr, "de_DE", "en_US"},
+        {nullptr, nullptr, nullptr, "en_US"},
+    };
+    for (const auto& [all, messages, lang, expected] : cases) {
+        setVariable("LC_ALL", all);
+        setVariable("LC_MESSAGES", messages);
+        setVariable("LANG", lang);
+        EXPECT_EQ(findLocale(), expected);
+    }
+}
+
+TEST(UserEnvironment, TheWritableFolderFollowsTheXdgRules)
+{
+    setVariable("HOME", "/home/me");
+    const std::pair<const char*, const char*> cases[] = {{"/data", "/data/game/"},
+                                                         {"relative", "/home/me/.local/share/game/"},
+                                                         {nullptr, "/home/me/.local/share/game/"}};
+    for (const auto& [dataHome, expected] : cases) {
+        setVariable("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(findWritableFolder("game"), expected);
+    }
+}
+
+TEST(UserEnvironment, ResourcesAreFoundFromTheBinaryInstalledOrNot)
+{
+    const test::TempFolder disk;
+    test::writeFile(disk.file("tree/Resources/x"), "");
+    test::writeFile(disk.file("tree/prefix/share/game/x"), "");
+    EXPECT_EQ(findResourceRoot(disk.file("tree/build/release/game"), "game"), disk.file("tree/Resources"));
+    EXPECT_EQ(findResourceRoot(disk.file("tree/prefix/bin/game"), "game"),
+              disk.file("tree/prefix/share/game"));
+    EXPECT_THROW(findResourceRoot(disk.file("elsewhere/bin/game"), "game"), Error);
+}
+
+class DesktopDeathTest : public testing::Test {
+protected:
+    /// Runs the real loop, with `script` in its first frame, and ends the process with its status.
+    void runAndExit(const char* videoDriver, std::function<void()> script)
+    {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            setVariable(name, nullptr);
+        setVariable("XDG_RUNTIME_DIR", home.path().c_str());
+        setVariable("XDG_DATA_HOME", home.path().c_str());
+        setVariable("SDL_VIDEODRIVER", videoDriver);
+        setVariable("SDL_AUDIODRIVER", "dummy");
+        ScriptedApplication application;
+        application.script = std::move(script);
+        std::exit(runOnDesktop(application, {"Title", "game", {200, 100}}));
+    }
+
+    test::TempFolder home;
+};
+
+TEST_F(DesktopDeathTest, QuittingClosingAndSignalsEndTheLoopInOrder)
+{
+    const auto post = [](SDL_Event event) { SDL_PushEvent(&event); };
+    const std::function<void()> endings[] = {
+        [] { director().quit(); },
+        [&] { post({SDL_QUIT}); },
+        [] { std::raise(SIGINT); },
+        [] { std::raise(SIGTERM); },
+    };
+    for (const auto& ending : endings)
+        EXPECT_EXIT(runAndExit("offscreen", ending), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() / "game"));
+}
+
+TEST_F(DesktopDeathTest, WithoutADisplayOrGlOneSentenceSaysSo)
+{
+    const auto quit = [] { director().quit(); };
+    EXPECT_EXIT(runAndExit(nullptr, quit), testing::ExitedWithCode(1), "there is no display");
+    EXPECT_EXIT(runAndExit("dummy", quit), testing::ExitedWithCode(1), "OpenGL ES 2 is not available");
+}
+
+} // namespace
