@@ -2,17 +2,33 @@
 
 #include <algorithm>
 
+namespace {
+
+bool byPoint(const Junctions::Entry& a, const Junctions::Entry& b)
+{
+    return a.pointHash < b.pointHash;
+}
+
+auto entriesAt(auto& entries, const plib::Point<float>& point)
+{
+    const auto [first, last] =
+        std::equal_range(entries.begin(), entries.end(), Junctions::Entry{point.hash()}, byPoint);
+    return std::span(first, last);
+}
+
+} // namespace
+
 void Junctions::add(const plib::Segment* segment)
 {
     const auto [first, second] = segment->getVertices();
-    for (const long long hash : {first.hash(), second.hash()})
-        entries.insert(std::ranges::upper_bound(entries, hash, {}, &Entry::pointHash), {hash, segment});
+    for (const Entry& entry : {Entry{first.hash(), segment}, Entry{second.hash(), segment}})
+        entries.insert(std::ranges::upper_bound(entries, entry, byPoint), entry);
 }
 
 bool Junctions::replace(const plib::Point<float>& point, const plib::Segment* segment,
                         const plib::Segment* replacement)
 {
-    for (Entry& entry : std::ranges::equal_range(entries, point.hash(), {}, &Entry::pointHash)) {
+    for (Entry& entry : entriesAt(entries, point)) {
         if (entry.segment == segment) {
             entry.segment = replacement;
             return true;
@@ -23,5 +39,5 @@ bool Junctions::replace(const plib::Point<float>& point, const plib::Segment* se
 
 std::span<const Junctions::Entry> Junctions::at(const plib::Point<float>& point) const
 {
-    return std::ranges::equal_range(entries, point.hash(), {}, &Entry::pointHash);
+    return entriesAt(entries, point);
 }

@@ -62,7 +62,7 @@ TEST(MapData, SaysWhatIsWrongWithAFile)
 
     const test::LogCapture quiet;
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { MapData().parse(text.c_str()); },
+        EXPECT_THAT([&text = text] { MapData().parse(text.c_str()); },
                     ThrowsMessage<plib::error>(StartsWith("MapData::parse() " + message)));
     }
     EXPECT_THROW(MapData().parse(holding("<Path pt=0 />").c_str()), rapidxml::parse_error);

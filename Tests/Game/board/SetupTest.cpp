@@ -118,7 +118,8 @@ TEST(BoardSetup, RefusesALevelThatCannotBePlayedAndSaysWhy)
 
     const test::LogCapture quiet;
     for (const auto& [drawing, message] : cases)
-        EXPECT_THAT([&] { BoardRig rig(drawing); }, ThrowsMessage<plib::error>(HasSubstr(message)));
+        EXPECT_THAT([&drawing = drawing] { BoardRig rig(drawing); },
+                    ThrowsMessage<plib::error>(HasSubstr(message)));
     EXPECT_THAT([] { BoardRig rig(redraw(TWO_RINGS, "---", "-@-")); },
                 ThrowsMessage<std::out_of_range>(HasSubstr("has only one path")));
 }
