@@ -28,7 +28,6 @@ constexpr Vec2 CAPTION_LINE{0, 18};
 constexpr Vec2 SCORE_LINE{0, -12};
 constexpr float SCORE_SCALE = 0.7f;
 
-constexpr engine::Size ACTION_BUTTON{180, 90};
 constexpr float ACTION_BUTTON_Y = 110;
 constexpr float ACTION_BUTTON_SPREAD = 145;
 
@@ -70,18 +69,10 @@ void addLine(Node* box, const char* textId, int fontSize, Vec2 offset = {})
                 offset);
 }
 
-Button* createIconButton(engine::Size size, const char* name, const char* icon)
-{
-    Button* button = createButton(size, name);
-    addAtCenter(button, Sprite::createFromFrame(icon));
-    return button;
-}
-
 /// `x` counts from the middle of the frame.
 Button* addActionButton(Node* frame, const char* icon, float x = 0)
 {
-    return addAt(frame, createIconButton(ACTION_BUTTON, "btn_action", icon),
-                 {frame->getSize().width / 2 + x, ACTION_BUTTON_Y});
+    return addAt(frame, createActionButton(icon), {frame->getSize().width / 2 + x, ACTION_BUTTON_Y});
 }
 
 Button* addSideButton(Node* frame, const char* icon, DockingAxis side, Vec2 margin)

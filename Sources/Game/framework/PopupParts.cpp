@@ -21,6 +21,18 @@ sxlib::Button* createButton(engine::Size size, const std::string& name)
     return sxlib::Button::create(size, createOnImage(name), createOffImage(name));
 }
 
+sxlib::Button* createIconButton(engine::Size size, const std::string& name, const char* icon)
+{
+    sxlib::Button* button = createButton(size, name);
+    addAtCenter(button, Sprite::createFromFrame(icon));
+    return button;
+}
+
+sxlib::Button* createActionButton(const char* icon)
+{
+    return createIconButton({180, 90}, "btn_action", icon);
+}
+
 void addControl(Panel* root, int key, InteractiveNode* control)
 {
     root->addInteractiveNode(key, control);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-/// What the builders of `Popup` share.
+/// What the builders of `Popup` share, with each other and with the scenes.
 namespace popup {
 
 /// The two frames of a control, "<name>_on.png" and "<name>_off.png".
@@ -15,6 +15,10 @@ engine::Sprite* createOnImage(const std::string& name);
 engine::Sprite* createOffImage(const std::string& name);
 /// A button that shows the first of them while it is pressed.
 sxlib::Button* createButton(engine::Size size, const std::string& name);
+/// The same with the frame `icon` on it.
+sxlib::Button* createIconButton(engine::Size size, const std::string& name, const char* icon);
+/// The large button for what the player will most likely do next.
+sxlib::Button* createActionButton(const char* icon);
 
 /// Registers a control both for touches and for lookup.
 void addControl(Panel* root, int key, InteractiveNode* control);
