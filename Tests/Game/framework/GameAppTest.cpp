@@ -1,0 +1,52 @@
+#include "Game/framework/GameApp.h"
+#include "Game/framework/Scenes.h"
+#include "Stage.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+BaseScene* scenes::createInitScene()
+{
+    BaseScene::initTimer();
+    return Stage::create();
+}
+
+namespace {
+
+TEST(GameApp, RunsTheFirstSceneAndHoldsItStillInTheBackground)
+{
+    const test::LogCapture quiet;
+    GameApp app;
+    test::GameHarness game({.screen = {1024, 768}});
+    ASSERT_TRUE(game.launch(app));
+    game.step();
+
+    const BaseScene* scene = BaseScene::getCurrentScene();
+    EXPECT_TRUE(scene->isInRunningScene());
+    EXPECT_EQ(engine::visibleSize().width, 1334);
+
+    for (int trip = 0; trip < 2; ++trip) {
+        const long long before = BaseScene::getGameTime();
+        game.enterBackground();
+        game.run(500);
+        EXPECT_FALSE(scene->isActivated());
+        EXPECT_TRUE(game.sounds().musicPaused && engine::director().isPaused());
+
+        game.enterForeground();
+        game.stepBy(20);
+        EXPECT_TRUE(scene->isActivated());
+        EXPECT_FALSE(game.sounds().musicPaused || engine::director().isPaused());
+        EXPECT_EQ(BaseScene::getGameTime(), before + 20);
+    }
+}
+
+TEST(GameApp, HasTheLastWordBeforeAnAbort)
+{
+    GameApp app;
+    test::GameHarness game;
+    game.launch(app);
+    EXPECT_DEATH(std::terminate(), "traceStack");
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "Game/framework/AppConf.h"
+#include "Game/framework/Base64.h"
+#include "Game/framework/LocalData.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* RECORDS = "LocalData.xml";
+constexpr const char* SETTINGS = "AppConf.xml";
+
+std::string sample(const std::string& name)
+{
+    return test::readFile(SAMPLE_FOLDER "/" + name);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+/// The sample records with another inner map under `key`.
+std::string withInnerMap(const std::string& key, const std::string& entries)
+{
+    const std::string map = "<DynamicMap>" + entries + "</DynamicMap>";
+    // Decoding ends at the blank, before the sample's own map.
+    const std::string opening = key + R"(" type="string">)";
+    return replaced(sample("records_v2.xml"), opening,
+                    opening + base64::encode(map.data(), map.size(), false) + " ");
+}
+
+/// The entries of a file stand in no particular order.
+std::multiset<std::string> linesOf(const std::string& text)
+{
+    std::multiset<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.insert(line);
+    return lines;
+}
+
+class SaveFiles : public testing::Test {
+protected:
+    std::string pathOf(const std::string& name) const { return game.writableFolder() + name; }
+
+    std::string contentOf(const std::string& name) const
+    {
+        game.waitForFiles();
+        return test::readFile(pathOf(name));
+    }
+
+    /// Polls once a frame, as the start-up scene does.
+    template <class Data>
+    void load(Data& data)
+    {
+        data.load();
+        while (!data.isLoaded())
+            game.step();
+    }
+
+    template <class Data>
+    void load(Data& data, const char* name, const std::string& content)
+    {
+        game.waitForFiles();
+        test::writeFile(pathOf(name), content);
+        load(data);
+    }
+
+    void expectSampleProgress()
+    {
+        EXPECT_EQ(records.getRecordStar(2, 3), 2);
+        EXPECT_EQ(records.getRecordStar(0, 0), RECORD_STARTED);
+        EXPECT_EQ(records.getRecordStar(3, 2), RECORD_NEVER_PLAYED);
+        EXPECT_EQ(records.getRecordTime(2, 3), 45678);
+        EXPECT_EQ(records.getRecordTime(0, 0), 1000000);
+        EXPECT_EQ(records.getBridgeRotateCount(), 11);
+        EXPECT_EQ(records.getCubicCount(), 222);
+        EXPECT_EQ(records.getDeadCount(), 33);
+        EXPECT_EQ(records.getClearCount(), 4);
+    }
+
+    std::vector<int> setFlags(bool (LocalData::*get)(int) const) const
+    {
+        std::vector<int> flags;
+        for (int i = 0; i < 64; ++i)
+            if ((records.*get)(i))
+                flags.push_back(i);
+        return flags;
+    }
+
+    /// The n-th damaged file is kept beside the earlier ones, and a default file takes its place.
+    void expectSetAside(const std::string& name, int n, const std::string& damaged,
+                        const std::string& defaults)
+    {
+        const std::string shelter = name + (n == 1 ? "" : "." + std::to_string(n)) + ".damaged";
+        EXPECT_TRUE(std::filesystem::exists(pathOf(shelter))) << damaged;
+        EXPECT_EQ(contentOf(shelter), damaged);
+        EXPECT_EQ(contentOf(name), defaults) << damaged;
+        EXPECT_TRUE(log.contains(shelter));
+    }
+
+    test::LogCapture log;
+    LocalData records;
+    AppConf settings;
+    test::GameHarness game;
+};
+
+TEST_F(SaveFiles, FirstStartSavesTheDefaults)
+{
+    engine::audio().setMusicVolume(0.5f);
+    load(settings);
+    load(records);
+
+    EXPECT_EQ(game.sounds().musicVolume, 1);
+    EXPECT_EQ(linesOf(contentOf(SETTINGS)),
+              linesOf(replaced(replaced(sample("settings.xml"), "0.25", "1.00"), ">0.00", ">1.00")));
+
+    plib::DynamicMap<int> entries;
+    entries.deserialize(contentOf(RECORDS).c_str());
+    EXPECT_EQ(entries.size(), 9u);
+    EXPECT_EQ(entries.at(1630035047).cast<int>(), 2);
+    EXPECT_EQ(entries.at(242890252).cast<std::string>(), "PER5bmFtaWNNYXA+CjwvRHluYW1pY01hcD4=");
+    EXPECT_FALSE(log.contains("damaged"));
+}
+
+TEST_F(SaveFiles, VolumesReachTheSoundAtOnceAndTheFileWhenSaved)
+{
+    load(settings, SETTINGS, sample("settings.xml"));
+    EXPECT_EQ(game.sounds().musicVolume, 0);
+    EXPECT_EQ(game.sounds().effectsVolume, 0.25f);
+
+    settings.setVolumeBgm(0.5f);
+    EXPECT_EQ(game.sounds().musicVolume, 0.5f);
+    EXPECT_EQ(contentOf(SETTINGS), sample("settings.xml"));
+
+    settings.save();
+    AppConf again;
+    load(again);
+    EXPECT_EQ(again.getVolumeBgm(), 0.5f);
+    EXPECT_EQ(again.getVolumeSfx(), 0.25f);
+}
+
+TEST_F(SaveFiles, Version2RecordsLoadAndComeBackTheSame)
+{
+    load(records, RECORDS, sample("records_v2.xml"));
+    for (const char* origin : {"the sample", "our own file"}) {
+        SCOPED_TRACE(origin);
+        expectSampleProgress();
+        EXPECT_EQ(setFlags(&LocalData::getAchievementFlag), (std::vector{0, 5, 58}));
+        EXPECT_EQ(setFlags(&LocalData::getLocalFlag), std::vector{59});
+
+        std::filesystem::remove(pathOf(RECORDS));
+        records.save();
+        records.setDefault();
+        load(records);
+    }
+}
+
+TEST_F(SaveFiles, Version1FlagsMoveToTheirOwnWordAndTheNextSaveWritesThat)
+{
+    load(records, RECORDS, sample("records_v1.xml"));
+    expectSampleProgress();
+    EXPECT_EQ(setFlags(&LocalData::getAchievementFlag), (std::vector{0, 5}));
+    EXPECT_EQ(setFlags(&LocalData::getLocalFlag), (std::vector{58, 60, 63}));
+    EXPECT_EQ(contentOf(RECORDS), sample("records_v1.xml"));
+
+    records.save();
+    EXPECT_THAT(contentOf(RECORDS), HasSubstr(R"(key="1630035047" type="int32">2<)"));
+    load(records);
+    EXPECT_EQ(setFlags(&LocalData::getLocalFlag), (std::vector{58, 60, 63}));
+}
+
+TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
+{
+    const std::string whole = sample("records_v2.xml");
+    const std::string cases[] = {
+        "",
+        whole.substr(0, whole.size() / 2),
+        replaced(whole, "type=\"int64\"", std::string("\xff\0\x01", 3)),
+        replaced(whole, "273680138", "1"),
+        replaced(whole, "1968519710", "1"),
+        replaced(whole, "\"int32\">222", "\"int64\">222"),
+        replaced(whole, ">222<", ">many<"),
+        replaced(whole, "PER5", "*ER5"),
+        withInnerMap("242890252", "<Dynamic key='1' type='string'>3</Dynamic>"),
+        withInnerMap("242890252", "<Dynamic key='1' type='int32'>2147483647</Dynamic>"),
+        withInnerMap("158153233", "<Dynamic key='1' type='int32'>3</Dynamic>"),
+        withInnerMap("158153233", "<Dynamic key='1' type='int64'>"),
+    };
+    ASSERT_NO_THROW(
+        Records::parse(withInnerMap("242890252", "<Dynamic key='1' type='int32'>3</Dynamic>").c_str()));
+
+    int count = 0;
+    for (const std::string& damaged : cases) {
+        load(records, RECORDS, damaged);
+        expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+    }
+}
+
+TEST_F(SaveFiles, EveryTruncationOfTheRecordsIsRefused)
+{
+    const std::string whole = sample("records_v2.xml");
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(Records::parse(whole.substr(0, length).c_str()), std::exception) << length;
+}
+
+TEST_F(SaveFiles, DamagedSettingsAreSetAsideWithNothingTakenFromThem)
+{
+    load(settings);
+    const std::string defaults = contentOf(SETTINGS);
+    const std::string whole = sample("settings.xml");
+    const std::string cases[] = {
+        "",
+        whole.substr(0, whole.size() - 1),
+        replaced(whole, "336012293", "1"),
+        replaced(whole, "float", "double"),
+        replaced(whole, "0.250000", "nan"),
+        replaced(whole, "0.250000", "loud"),
+    };
+
+    int count = 0;
+    for (const std::string& damaged : cases) {
+        load(settings, SETTINGS, damaged);
+        expectSetAside(SETTINGS, ++count, damaged, defaults);
+        EXPECT_EQ(game.sounds().musicVolume, 1);
+    }
+}
+
+TEST_F(SaveFiles, RecordsThatCannotBeReadAreNeverOverwritten)
+{
+    // Permissions would not stop root, but nobody can open a link to itself.
+    std::filesystem::create_symlink(RECORDS, pathOf(RECORDS));
+    load(records);
+    records.increaseClearCount();
+    records.save();
+    game.waitForFiles();
+
+    EXPECT_EQ(records.getClearCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf(RECORDS)));
+    EXPECT_TRUE(log.contains("LocalData.xml is not saved"));
+}
+
+TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
+{
+    load(records, RECORDS, replaced(sample("records_v2.xml"), ">222<", ">2147483647<"));
+    std::filesystem::remove_all(game.writableFolder());
+    records.save();
+    game.waitForFiles();
+    EXPECT_TRUE(log.contains("LocalData.xml is not saved: No such file or directory"));
+
+    std::filesystem::create_directory(game.writableFolder());
+    records.increaseCubicCount();
+    records.save();
+    EXPECT_EQ(game.savedRecords().cubicCount, 2147483647);
+}
+
+} // namespace
