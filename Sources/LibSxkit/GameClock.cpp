@@ -33,6 +33,11 @@ void GameClock::resume()
     gameClock().resume();
 }
 
+void GameClock::reset()
+{
+    gameClock().reset();
+}
+
 long long GameClock::getGameTime()
 {
     return gameClock().get();

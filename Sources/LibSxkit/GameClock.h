@@ -16,6 +16,8 @@ public:
     /// `stop` and `resume` must alternate after `initTimer`, or they throw.
     static void stop();
     static void resume();
+    /// Returns to the state before `initTimer`, for an application that is launched again.
+    static void reset();
 
     /// Milliseconds spent in the foreground since `initTimer`; 0 before it.
     static long long getGameTime();
