@@ -1,7 +1,6 @@
 #include "Resources/maps/Attempt.h"
 
 #include "Resources/maps/Rules.h"
-#include "support/TestPlayer.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +14,11 @@ constexpr int FRAMES_BETWEEN_PRESSES = FRAMES_PER_SECOND / 4;
 void keepRecord(PlayBoard& board, Attempt& attempt)
 {
     attempt.starSeconds.resize(board.getItems().size());
-    board.onTakeItem = [&](const ItemObject& star) { attempt.starSeconds[star.id] = attempt.seconds; };
+    board.onTakeItem = [&](const ItemObject& star) {
+        attempt.starSeconds[star.id] = attempt.seconds;
+        if (star.lifetime > 0)
+            attempt.secondsToSpare = std::min(attempt.secondsToSpare, star.remaining);
+    };
     board.onItemExpired = [&](const ItemObject&) { attempt.failure = "star expired"; };
     board.onPlayerKilled = [&](const CharacterObject& killer) {
         attempt.failure = "killed by " + std::string(nameOfEnemy(killer.type));
@@ -27,6 +30,14 @@ void keepRecord(PlayBoard& board, Attempt& attempt)
 }
 
 } // namespace
+
+void pressButton(PlayBoard& board, test::Press press)
+{
+    if (press == test::Press::Reverse)
+        board.reversePlayer();
+    else if (press == test::Press::Rotate)
+        board.rotateBridge();
+}
 
 Attempt playAttempt(const Level& level, unsigned seed)
 {
@@ -40,10 +51,7 @@ Attempt playAttempt(const Level& level, unsigned seed)
         const test::Press press = player.play(board);
         if (press != test::Press::Nothing && frame - std::exchange(lastPress, frame) < FRAMES_BETWEEN_PRESSES)
             attempt.failure = "pressed too fast";
-        else if (press == test::Press::Reverse)
-            board.reversePlayer();
-        else if (press == test::Press::Rotate)
-            board.rotateBridge();
+        pressButton(board, press);
 
         attempt.seconds = static_cast<float>(frame + 1) / FRAMES_PER_SECOND;
         playFrame(board, frame);

@@ -25,20 +25,32 @@ void startGameClock()
         sxlib::GameClock::initTimer();
 }
 
+int planetOf(const std::string& name)
+{
+    int planet = 0;
+    std::sscanf(name.c_str(), "single_%1d_", &planet);
+    return planet;
+}
+
 } // namespace
 
-Level::Level(const std::filesystem::path& file) : name(file.stem())
+Level::Level(const std::string& name, const std::string& text)
+    : name(name), planet(planetOf(name)), text(text)
+{
+    map.parse(text.c_str());
+}
+
+Level Level::read(const std::filesystem::path& file)
 {
     const plib::shared_buf<char> contents = plib::io::readTextFile(file.c_str());
     if (!contents)
         throw std::runtime_error(file.string() + " cannot be read");
+    if (file.extension() != ".txt")
+        return {file.stem(), contents.get()};
 
-    std::sscanf(name.c_str(), "single_%1d_", &planet);
-    if (file.extension() == ".txt")
-        readLevelDrawing(file, contents.get(), planet).build(text);
-    else
-        text = contents.get();
-    map.parse(text.c_str());
+    std::string built;
+    readLevelDrawing(file, contents.get(), planetOf(file.stem())).build(built);
+    return {file.stem(), built};
 }
 
 PlayBoard Level::start(unsigned seed) const

@@ -12,9 +12,10 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 /// One level, from its drawing or from its baked file.
 struct Level {
-    /// Reads a drawing (".txt") or a level file. A name other than "single_<planet>_<number>" counts
-    /// as the first planet's. Throws if the file is missing or its drawing is bad.
-    explicit Level(const std::filesystem::path& file);
+    /// A name other than "single_<planet>_<number>" counts as the first planet's.
+    Level(const std::string& name, const std::string& text);
+    /// Reads a drawing (".txt") or a level file. Throws if the file is missing or its drawing is bad.
+    static Level read(const std::filesystem::path& file);
 
     /// The board as the start dialog leaves it, with the dice seeded and nobody listening.
     PlayBoard start(unsigned seed) const;

@@ -83,7 +83,7 @@ std::vector<std::string> findFaults(const Level& level, const Planets& earlier)
 /// Returns whether the level may ship.
 bool report(const Level& level, int tries, Planets& planets)
 {
-    const std::vector<std::string> faults = findFaults(level, planets);
+    std::vector<std::string> faults = findFaults(level, planets);
     Planet& planet = planets[level.planet];
     planet.levels.push_back(level);
 
@@ -94,6 +94,8 @@ bool report(const Level& level, int tries, Planets& planets)
         tally.add(attempts.back());
         planet.tally.add(attempts.back());
     }
+    if (tries > 0 && std::ranges::none_of(attempts, &Attempt::provesLevel))
+        faults.emplace_back("no try won it with two seconds to spare on every timed star");
 
     std::printf("%s: %d gems, %d bridges, %zu enemies; ", level.name.c_str(), level.countGems(),
                 level.countBridges(), level.enemies().size());
@@ -105,7 +107,7 @@ bool report(const Level& level, int tries, Planets& planets)
         for (const ItemObject& star : board.getItems())
             printStar(star, attempts);
     }
-    return faults.empty() && (tries == 0 || tally.wins > 0);
+    return faults.empty();
 }
 
 void printMeans(int number, const Planet& planet)
@@ -131,7 +133,7 @@ int main(int argc, char** argv)
     bool allFit = true;
     for (const char* file : std::span(argv, argc).subspan(2)) {
         try {
-            allFit &= report(Level(file), tries, planets);
+            allFit &= report(Level::read(file), tries, planets);
         } catch (const std::exception& error) {
             std::printf("%s:\n    BROKEN: %s\n", file, error.what());
             allFit = false;

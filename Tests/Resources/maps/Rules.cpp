@@ -15,20 +15,6 @@ using Point = PlayBoard::Point;
 using Faults = std::vector<std::string>;
 using test::player::Track;
 
-/// The enemies that the play scene draws, and the planet that brings each in.
-struct EnemyKind {
-    CharacterType type = CHAR_WALKER;
-    std::string_view name;
-    int firstPlanet = 0;
-};
-
-constexpr EnemyKind ENEMY_KINDS[] = {
-    {CHAR_WALKER, "walker", 0},   {CHAR_TURNER, "turner", 0},
-    {CHAR_PHANTOM, "phantom", 1}, {CHAR_LINE_ATTACKER, "line attacker", 2},
-    {CHAR_RUNNER, "runner", 3},   {CHAR_BRIDGE_TURNER, "bridge turner", 3},
-    {CHAR_FREEZER, "freezer", 4},
-};
-constexpr int FIRST_PLANET_WITH_WRAPS = 1;
 constexpr int FEWEST_GEMS_ON_LAST_PLANET = 80;
 
 constexpr int SAFE_FRAMES = 2 * FRAMES_PER_SECOND;

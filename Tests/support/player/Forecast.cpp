@@ -32,6 +32,13 @@ float berthFor(int type)
 }
 
 constexpr float RISK_INSIDE_BERTH = 0.3f;
+constexpr float RISK_OF_PINCER = 3;
+
+/// How likely an enemy that runs away from the player is to bar its way all the same.
+float chanceToBar(int type)
+{
+    return type == CHAR_TURNER ? 0.4f : type == CHAR_LINE_ATTACKER ? 0.1f : 0;
+}
 
 } // namespace
 
@@ -66,7 +73,7 @@ float Forecast::playTick(Situation& situation, Press press) const
         risk += meetEnemies(situation);
         collect(situation);
     }
-    return risk + riskOfSurprise(situation);
+    return risk + riskOfPincer(situation) + riskOfSurprise(situation);
 }
 
 /// The bridge side that the player is on, or else the first that it will reach.
@@ -157,6 +164,31 @@ float Forecast::meetEnemies(Situation& situation) const
         }
     }
     return risk;
+}
+
+/// Between two bridges there is no way past an enemy, so one on either side is death, however far off.
+float Forecast::riskOfPincer(const Situation& situation) const
+{
+    const Figure& player = situation.player;
+    const Track::Lane& forwards = track.lane(player.lane);
+    const Track::Lane& backwards = track.lane(Track::opposite(player.lane));
+    if (forwards.exit == Track::NONE)
+        return 0;
+
+    float barredAhead = 0;
+    float barredBehind = 0;
+    for (const Figure& enemy : situation.enemies()) {
+        const Track::Lane& lane = track.lane(enemy.lane);
+        const bool sameWay = lane.exit == forwards.exit;
+        if (!sameWay && lane.exit != backwards.exit)
+            continue;
+        const float playerToExit =
+            sameWay ? forwards.cellsToExit - player.along : backwards.cellsToExit - (1 - player.along);
+        const bool oncoming = lane.cellsToExit - enemy.along > playerToExit;
+        float& barred = oncoming == sameWay ? barredBehind : barredAhead;
+        barred = std::max(barred, oncoming ? 1 : chanceToBar(enemy.type));
+    }
+    return RISK_OF_PINCER * barredAhead * barredBehind;
 }
 
 float Forecast::riskOfSurprise(const Situation& situation) const

@@ -22,6 +22,7 @@ private:
     void move(Situation& situation, Figure& figure) const;
     void collect(Situation& situation) const;
     float meetEnemies(Situation& situation) const;
+    float riskOfPincer(const Situation& situation) const;
     float riskOfSurprise(const Situation& situation) const;
 
     const Track& track;

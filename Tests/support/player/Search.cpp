@@ -7,6 +7,7 @@ namespace test::player {
 namespace {
 
 constexpr int HORIZON = std::tuple_size_v<Plan>;
+constexpr std::array PRESSES = {Press::Nothing, Press::Reverse, Press::Rotate};
 
 /// Work that is left costs a little in every tick, or the player would put everything off.
 constexpr float COST_OF_DELAY = 0.05f;
@@ -84,10 +85,12 @@ Future Search::findBest(int width) const
     Future best{.situation = now, .cost = std::numeric_limits<float>::max()};
     std::vector<Future> beam{{.situation = now}};
     std::vector<Future> candidates;
+    beam.reserve(width);
+    candidates.reserve(width * PRESSES.size());
     for (int tick = 0; tick < HORIZON; ++tick) {
         candidates.clear();
         for (const Future& parent : beam) {
-            for (const Press press : {Press::Nothing, Press::Reverse, Press::Rotate}) {
+            for (const Press press : PRESSES) {
                 if (!forecast.canPress(parent.situation, press))
                     continue;
                 Future& child = candidates.emplace_back(parent);

@@ -5,8 +5,8 @@
 
 namespace test::player {
 
-/// What to press in each of the next ticks: a good four seconds.
-using Plan = std::array<Press, 28>;
+/// What to press in each of the next ticks: six seconds.
+using Plan = std::array<Press, 40>;
 
 /// A plan played out to some tick.
 struct Future {

@@ -47,8 +47,11 @@ Track::Track(const PlayBoard& board)
             describeSide(index, board.getBridge(lanes[index].bridge)->centre);
         link(index);
     }
-    for (int index = 0; index < std::ssize(lanes); ++index)
+    for (int index = 0; index < std::ssize(lanes); ++index) {
+        if (lanes[index].bridge == NONE)
+            findExit(index);
         measureFrom(index);
+    }
 }
 
 Track::Orientations Track::orientationsOf(const PlayBoard& board)
@@ -118,6 +121,19 @@ int Track::findLaneAcrossBorder(int from) const
             return starting.front();
     }
     throw std::invalid_argument("The test player cannot tell where a path leads.");
+}
+
+/// A loop without a bridge has none.
+void Track::findExit(int from)
+{
+    int last = from;
+    for (int cells = 1; cells <= countEdges(); ++cells, last = lanes[last].next[0]) {
+        if (lanes[last].bridgeAtEnd != NONE) {
+            lanes[from].exit = last;
+            lanes[from].cellsToExit = static_cast<float>(cells);
+            return;
+        }
+    }
 }
 
 void Track::measureFrom(int from)

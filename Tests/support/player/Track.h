@@ -40,6 +40,9 @@ public:
         int bridgeAtEnd = NONE;
         /// The lane that follows, by the orientation of that bridge.
         std::array<int, 2> next{NONE, NONE};
+        /// Of a path: the last lane before a bridge, and the cells from this lane's start to that bridge.
+        int exit = NONE;
+        float cellsToExit = 0;
         /// Of a bridge's side: whether it runs anticlockwise round the centre, and where a clockwise
         /// and an anticlockwise turn take it.
         bool anticlockwise = false;
@@ -76,6 +79,7 @@ private:
     void describeSide(int side, const Point& centre);
     void link(int from);
     int findLaneAcrossBorder(int from) const;
+    void findExit(int from);
     void measureFrom(int from);
 
     std::vector<Lane> lanes;
