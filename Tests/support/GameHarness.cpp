@@ -62,6 +62,7 @@ GameHarness::~GameHarness()
     plugin::pending_events().clear();
     SharedData::instance()->clear();
     sxlib::FontBank::instance().clear();
+    sxlib::GameClock::reset();
 }
 
 void GameHarness::loadGame()
