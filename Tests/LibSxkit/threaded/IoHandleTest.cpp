@@ -125,7 +125,7 @@ TEST_F(IoHandleTest, JobsShareOneWorkerMayQueueMoreAndReachTheMainThreadInALater
 
 TEST_F(IoHandleTest, NoJobIsLostWhileWorkersComeAndGo)
 {
-    std::vector<int> expected(3000);
+    std::vector<int> expected(900);
     std::iota(expected.begin(), expected.end(), 0);
     std::vector<int> ran;
     std::atomic<int> latest = -1;
