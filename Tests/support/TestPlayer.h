@@ -25,7 +25,8 @@ public:
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
 
-    /// To be called before every frame of 1/60 s in which the board is enabled.
+    /// To be called before every frame of 1/60 s in which the board is enabled. The press should
+    /// reach the board before that frame: a frame later is too late for the narrowest escapes.
     Press play(const PlayBoard& board);
 
 private:

@@ -11,8 +11,8 @@ constexpr float ALARMING_RISK = 0.3f;
 
 /// From attempt to attempt.
 constexpr std::array CAUTIONS = {4.f, 2.5f, 6.f, 1.5f, 9.f};
-/// After so long without a gem the player is half as careful.
-constexpr float PATIENCE_TICKS = 50;
+/// After so long without a gem the player is half as careful, and thinks harder.
+constexpr int PATIENCE_TICKS = 40;
 
 } // namespace
 
@@ -35,7 +35,8 @@ Press Planner::choose(const Situation& now, std::span<const Star> stars)
     if (--ticksToNextSearch <= 0 || best.situation.lost || best.risk > expectedRisk + ALARMING_RISK ||
         best.plan != plan) {
         searchWith(USUAL_WIDTH);
-        if (best.situation.lost)
+        const bool stuck = ticksWithoutGem > PATIENCE_TICKS && best.situation.gemCount == now.gemCount;
+        if (best.situation.lost || stuck)
             searchWith(WIDTH_IN_TROUBLE);
         expectedRisk = best.risk;
     }

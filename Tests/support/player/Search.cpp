@@ -16,7 +16,8 @@ constexpr float COST_OF_PRESS = 0.03f;
 constexpr float COST_OF_LOSS = 1000;
 
 constexpr int PLACES_PER_LANE = 3;
-constexpr int FUTURES_PER_PLACE = 2;
+/// A search is spread over at least this many places.
+constexpr int FEWEST_PLACES = 20;
 
 int placeOf(const Figure& figure)
 {
@@ -45,6 +46,7 @@ void keepBest(const std::vector<Future>& candidates, int width, std::vector<Futu
         ranking.emplace_back(candidate.cost, static_cast<int>(ranking.size()));
     std::ranges::sort(ranking);
 
+    const int futuresPerPlace = width / FEWEST_PLACES;
     kept.clear();
     std::vector<int> places;
     places.reserve(width);
@@ -54,9 +56,9 @@ void keepBest(const std::vector<Future>& candidates, int width, std::vector<Futu
         int rivals = 0;
         for (std::size_t other = 0; other < places.size(); ++other) {
             if (places[other] == place)
-                rivals += areAlike(kept[other].situation, situation) ? FUTURES_PER_PLACE : 1;
+                rivals += areAlike(kept[other].situation, situation) ? futuresPerPlace : 1;
         }
-        if (rivals >= FUTURES_PER_PLACE)
+        if (rivals >= futuresPerPlace)
             continue;
         kept.push_back(candidates[index]);
         places.push_back(place);
