@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -71,6 +72,13 @@ double millisecondsToFinish(Drawing drawing)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Not the mean, which a few frames that other programs held up would decide.
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 /// The engine's own share of a frame: actions, the walk and the batching. It should stay within 0.5 ms.
 void moveWalkAndBatchSprites(benchmark::State& state)
 {
@@ -91,19 +99,19 @@ void wholeFrameAgainstBareDrawCall(benchmark::State& state)
     // The first frame compiles the shaders.
     millisecondsToFinish([&] { swarm.runFrame(); });
 
-    double whole = 0;
-    double bare = 0;
+    std::vector<double> whole;
+    std::vector<double> bare;
     for (auto _ : state) {
-        whole += millisecondsToFinish([&] { swarm.runFrame(); });
-        bare += millisecondsToFinish([] {
+        whole.push_back(millisecondsToFinish([&] { swarm.runFrame(); }));
+        bare.push_back(millisecondsToFinish([] {
             glClear(GL_COLOR_BUFFER_BIT);
             glDrawElements(GL_TRIANGLES, SPRITE_COUNT * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
-        });
+        }));
     }
     swarm.report(state);
-    state.counters["frame_ms"] = benchmark::Counter(whole, benchmark::Counter::kAvgIterations);
-    state.counters["bare_ms"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = whole / bare;
+    state.counters["frame_ms"] = median(whole);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(whole) / median(bare);
 }
 BENCHMARK(wholeFrameAgainstBareDrawCall)->Unit(benchmark::kMillisecond)->Iterations(300);
 

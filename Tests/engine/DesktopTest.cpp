@@ -218,7 +218,8 @@ TEST_F(DesktopDeathTest, QuittingClosingAndSignalsEndTheLoopInOrder)
 TEST_F(DesktopDeathTest, WithoutADisplayOrGlOneSentenceSaysSo)
 {
     const auto quit = [] { director().quit(); };
-    EXPECT_EXIT(runAndExit(nullptr, quit), testing::ExitedWithCode(1), "there is no display");
+    EXPECT_EXIT(runAndExit(nullptr, quit), testing::ExitedWithCode(1),
+                "^Cannot open a window: there is no display");
     EXPECT_EXIT(runAndExit("dummy", quit), testing::ExitedWithCode(1), "OpenGL ES 2 is not available");
 }
 

@@ -69,6 +69,16 @@ TEST_F(PixelTest, SpritesAreAnchoredTurnedScaledAndMirrored)
     expectPixels({{165, 90, RED}, {235, 110, PAPER}, {245, 110, NOTHING}});
 }
 
+TEST_F(PixelTest, SpritesOffThePixelGridAreSmoothed)
+{
+    add(Sprite::createFromFrame("quarters"), {300, 100});
+    Node* sprite = add(Sprite::createFromFrame("quarters"), {100.5f, 100});
+    expectPixels({{100, 110, {128, 128, 0}}, {300, 110, GREEN}});
+    sprite->setX(100);
+    sprite->setScale(2);
+    expectPixels({{100, 110, {64, 191, 0}}});
+}
+
 TEST_F(PixelTest, AFrameIsCutDownToItsInkButKeepsItsPlace)
 {
     EXPECT_EQ(add(Sprite::createFromFrame("dot"), {20, 20})->getFrame().inked, Rect(104, 4, 12, 12));

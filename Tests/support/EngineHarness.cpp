@@ -11,7 +11,7 @@
 // threads by means that the thread sanitizer cannot see.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libdbus\n";
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\n";
 }
 
 extern "C" const char* __tsan_default_suppressions()
@@ -20,6 +20,14 @@ extern "C" const char* __tsan_default_suppressions()
            "0\n"
            "race:libfontconfig\nrace:_dri.so\n";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded, or what an unloaded graphics driver kept would pass for a leak of nobody's.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
 
 namespace test {
 

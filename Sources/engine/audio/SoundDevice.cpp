@@ -1,6 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/MutedStandardError.h"
 #include "engine/core/Owned.h"
 #include "engine/log/Log.h"
 
@@ -35,6 +36,12 @@ int toMixerVolume(float volume)
 Error unplayable(const std::string& path)
 {
     return Error("The sound \"" + path + "\" cannot be played: " + Mix_GetError());
+}
+
+bool openMixer()
+{
+    const MutedStandardError muted;
+    return Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
 }
 
 /// Plays through a mixer that has been opened, and closes it.
@@ -91,7 +98,7 @@ private:
 
 std::unique_ptr<AudioOutput> openSoundDevice()
 {
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0)
+    if (openMixer())
         return std::make_unique<MixerOutput>();
     log("No sound device, so there will be no sound: %s", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -118,7 +118,7 @@ void GlDevice::drawQuads(std::span<const Vertex> vertices, const DrawState& stat
 {
     applyStencil(state.stencil);
     applyScissor(state.scissor);
-    applyTexture(state.texture);
+    applyTexture(state.texture, state.filtered);
     setEnabled(GL_BLEND, state.blended);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                  GL_STREAM_DRAW);
@@ -156,13 +156,13 @@ void GlDevice::applyScissor(const std::optional<Rect>& scissor)
     glScissor(nearest(low.x), firstRow, nearest(high.x) - nearest(low.x), nearest(high.y) - nearest(low.y));
 }
 
-void GlDevice::applyTexture(const Texture* texture)
+void GlDevice::applyTexture(const Texture* texture, bool filtered)
 {
     if (!texture) {
         plain.use(toClip, {1, 1});
         return;
     }
-    static_cast<const GlTexture*>(texture)->bind();
+    static_cast<const GlTexture*>(texture)->bind(filtered);
     textured.use(toClip, texture->getSize().toSize());
 }
 

@@ -25,7 +25,7 @@ private:
     void beginPass(const Viewport& target, bool upsideDown);
     void applyStencil(const StencilState& stencil);
     void applyScissor(const std::optional<Rect>& scissor);
-    void applyTexture(const Texture* texture);
+    void applyTexture(const Texture* texture, bool filtered);
 
     std::shared_ptr<GlWindow> window;
     GlProgram plain{"color"};

@@ -10,9 +10,7 @@ GlTexture::GlTexture(const Image& image, std::weak_ptr<void> context)
     : Texture(image.size, image.isOpaque()), context(std::move(context))
 {
     glGenTextures(1, &name);
-    bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    bind(true);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -28,9 +26,11 @@ GlTexture::~GlTexture()
     glDeleteTextures(1, &name);
 }
 
-void GlTexture::bind() const
+void GlTexture::bind(bool filtered) const
 {
     glBindTexture(GL_TEXTURE_2D, name);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, filtered ? GL_LINEAR : GL_NEAREST);
 }
 
 void GlTexture::bindAsTarget()

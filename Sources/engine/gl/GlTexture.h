@@ -7,14 +7,14 @@
 
 namespace engine {
 
-/// A texture in GL's memory, smoothly filtered. It may outlive its GL context, as a static's does.
+/// A texture in GL's memory. It may outlive its GL context, as a static's does.
 class GlTexture : public Texture {
 public:
     /// `context` expires when the GL context does.
     GlTexture(const Image& image, std::weak_ptr<void> context);
     ~GlTexture() override;
 
-    void bind() const;
+    void bind(bool filtered) const;
     /// Directs drawing into this texture.
     void bindAsTarget();
 

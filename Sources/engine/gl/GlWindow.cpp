@@ -1,6 +1,7 @@
 #include "engine/gl/GlWindow.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/MutedStandardError.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,14 @@ constexpr int SHRINK_LIMIT = 4;
 Error noDisplay()
 {
     return Error("Cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?).");
+}
+
+bool startVideo()
+{
+    // Signals are for whoever runs the loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const MutedStandardError muted;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 /// Where there is no display, SDL quietly settles for a driver that shows nothing.
@@ -84,9 +93,7 @@ std::unique_ptr<GlWindow> GlWindow::openOffscreen(PixelSize size)
 
 GlWindow::GlWindow()
 {
-    // Signals are for whoever runs the loop.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!startVideo())
         throw noDisplay();
 }
 

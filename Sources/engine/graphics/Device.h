@@ -34,7 +34,9 @@ struct StencilState {
 struct DrawState {
     /// Null for plain colour.
     const Texture* texture = nullptr;
+    /// These two are off where they would change nothing: without a GPU they are most of a frame's cost.
     bool blended = true;
+    bool filtered = true;
     /// In points.
     std::optional<Rect> scissor = {};
     StencilState stencil = {};

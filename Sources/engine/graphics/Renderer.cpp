@@ -10,6 +10,14 @@ namespace engine {
 
 namespace {
 
+/// In pixels: too little to change a colour.
+constexpr float GRID_TOLERANCE = 0.002f;
+
+Vec2 rounded(Vec2 point)
+{
+    return {std::round(point.x), std::round(point.y)};
+}
+
 /// The vertex for a point of a frame, whose y runs up while the texture's runs down.
 Vertex vertexAt(Vec2 point, const SpriteFrame& frame, const Transform& toWorld, Rgba color)
 {
@@ -104,8 +112,7 @@ void Renderer::drawWithStencil(StencilState stencil, const Drawing& drawing)
 
 Vec2 Renderer::snapToPixel(Vec2 worldPoint) const
 {
-    const Vec2 pixel = viewport.toPixel(worldPoint);
-    return viewport.toPoint({std::round(pixel.x), std::round(pixel.y)});
+    return viewport.toPoint(rounded(viewport.toPixel(worldPoint)));
 }
 
 void Renderer::add(const Quad& quad, const Texture* texture)
@@ -117,10 +124,13 @@ void Renderer::add(const Quad& quad, const Texture* texture)
     if (vertices.empty()) {
         state.texture = texture;
         state.blended = false;
+        state.filtered = false;
     }
-    // Blending does an opaque quad no harm, so it is no reason to end the batch.
+    // Neither harms a quad that could do without, so neither is a reason to end the batch.
     if (quad[0].color.a < OPAQUE || (texture && !texture->isOpaque()))
         state.blended = true;
+    if (!state.filtered && !liesOnPixelGrid(quad))
+        state.filtered = true;
     vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
@@ -134,6 +144,24 @@ bool Renderer::isInSight(const Quad& quad) const
     }
     return low.x < high.x && low.y < high.y && high.x > sight.origin.x && high.y > sight.origin.y &&
            low.x < sight.farCorner().x && low.y < sight.farCorner().y;
+}
+
+/// Whether each texel of the quad falls on exactly one pixel, be it turned or mirrored.
+bool Renderer::liesOnPixelGrid(const Quad& quad) const
+{
+    const auto isWhole = [](Vec2 point) { return (point - rounded(point)).length() < GRID_TOLERANCE; };
+    Vertex previous = quad.back();
+    for (const Vertex& vertex : quad) {
+        const Vec2 pixel = viewport.toPixel(vertex.position);
+        const Vec2 edge = pixel - viewport.toPixel(previous.position);
+        const bool upright = std::min(std::abs(edge.x), std::abs(edge.y)) < GRID_TOLERANCE;
+        const bool unscaled =
+            std::abs(edge.length() - (vertex.texel - previous.texel).length()) < GRID_TOLERANCE;
+        if (!upright || !unscaled || !isWhole(pixel) || !isWhole(vertex.texel))
+            return false;
+        previous = vertex;
+    }
+    return true;
 }
 
 void Renderer::flush()

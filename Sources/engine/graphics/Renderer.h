@@ -52,6 +52,7 @@ private:
     void drawWithStencil(StencilState stencil, const Drawing& drawing);
     void add(const Quad& quad, const Texture* texture);
     bool isInSight(const Quad& quad) const;
+    bool liesOnPixelGrid(const Quad& quad) const;
     void flush();
 
     Device& device;
