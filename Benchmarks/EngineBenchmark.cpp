@@ -101,18 +101,20 @@ void wholeFrameAgainstBareDrawCall(benchmark::State& state)
 
     std::vector<double> whole;
     std::vector<double> bare;
+    std::vector<double> ratios;
     for (auto _ : state) {
         whole.push_back(millisecondsToFinish([&] { swarm.runFrame(); }));
         bare.push_back(millisecondsToFinish([] {
             glClear(GL_COLOR_BUFFER_BIT);
             glDrawElements(GL_TRIANGLES, SPRITE_COUNT * INDICES_PER_QUAD, GL_UNSIGNED_SHORT, nullptr);
         }));
+        ratios.push_back(whole.back() / bare.back());
     }
     swarm.report(state);
     state.counters["frame_ms"] = median(whole);
     state.counters["bare_ms"] = median(bare);
-    state.counters["ratio"] = median(whole) / median(bare);
+    state.counters["ratio"] = median(ratios);
 }
-BENCHMARK(wholeFrameAgainstBareDrawCall)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(wholeFrameAgainstBareDrawCall)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

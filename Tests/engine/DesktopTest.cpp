@@ -85,6 +85,10 @@ TEST_F(WindowEventsTest, TheLeftMouseButtonIsAFingerOnThePicture)
     mouse(SDL_MOUSEMOTION, 666, 474);
     mouse(SDL_MOUSEBUTTONUP, 100, 50);
     EXPECT_EQ(journal.take(), "began 1,749; moved 1333,1; ended 201,849; ");
+
+    mouse(SDL_MOUSEBUTTONDOWN, 0, 100);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 100);
+    EXPECT_EQ(journal.take(), "began 1,749; cancelled 21,749; began 21,749; ") << "a release that never came";
 }
 
 TEST_F(WindowEventsTest, KeysAndScreenFingersAreFingersOfTheirOwn)

@@ -110,14 +110,17 @@ void WindowEvents::touch(Pointer pointer, TouchPhase phase, Vec2 location)
 {
     if (phase == TouchPhase::Began) {
         const bool onPicture = Rect({}, visibleSize()).contains(location);
-        if (!onPicture || runtime.isInBackground() || !fingers.emplace(pointer, nextFinger++).second)
+        if (!onPicture || runtime.isInBackground())
             return;
+        // Still down if it was lifted while another window had the focus.
+        touch(pointer, TouchPhase::Cancelled, location);
+        fingers[pointer] = nextFinger++;
     }
     const auto down = fingers.find(pointer);
     if (down == fingers.end())
         return;
     const Touch event{down->second, location};
-    if (phase == TouchPhase::Ended)
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
         fingers.erase(down);
     runtime.getInput().dispatchTouch(phase, event);
 }
