@@ -51,13 +51,13 @@ constexpr Cue MARS_PUFFS[] = {
     {PUFF, 1800, 3000, {85, 100}, {60, 70}},
 };
 
-// CERES: three quick flashes, and then a shimmer.
+// CERES: three crystals flash, and then the lights of its colony go on and off.
 constexpr Cue CERES_FLASHES[] = {
     {"ani_planet_f3_a4.png", 0, 150, {40, 20}},
     {"ani_planet_f3_a5.png", 150, 300, {0, -70}},
     {"ani_planet_f3_a6.png", 300, 450, {-20, -50}},
 };
-constexpr Cue CERES_SHIMMER[] = {
+constexpr Cue CERES_LIGHTS[] = {
     {"ani_planet_f3_a1.png", 1000, 1400}, {"ani_planet_f3_a2.png", 1300, 1700},
     {"ani_planet_f3_a3.png", 1600, 2000}, {"ani_planet_f3_a2.png", 1900, 2300},
     {"ani_planet_f3_a3.png", 2200, 2600}, {"ani_planet_f3_a1.png", 2500, 2900},
@@ -73,7 +73,7 @@ constexpr Cue ISON_TAIL[] = {
 
 constexpr Cue GJ504B_STORM[] = {{"ani_planet_f8_a0.png", 500, 4500, {-48, 48}, {}, {2, 2}}};
 
-// PLUTO: the ice glints, under a film of ten frames that runs on a loop of its own.
+// PLUTO: the ice glints, under an aurora whose frames run on a loop of their own.
 constexpr Cue glint(long long start, long long end, Vec2 place, float scale)
 {
     return {"ani_freeze_p0.png", start, end, place, {}, {scale, scale}};
@@ -88,10 +88,10 @@ constexpr Cue PLUTO_GLINTS[] = {
     glint(4100, 4700, {15, -60}, 2),     glint(4500, 5000, {40, -120}, 2),
     glint(5200, 5600, {-20, 40}, 1.5f),  glint(5400, 5900, {-120, 20}, 1.5f),
 };
-constexpr int FILM_FRAMES = 10;
-constexpr long long FILM_STEP_MS = 200;
-constexpr long long FILM_FRAME_MS = 340;
-constexpr Vec2 FILM_SCALE{1.4f, 1.4f};
+constexpr int AURORA_FRAMES = 10;
+constexpr long long AURORA_STEP_MS = 200;
+constexpr long long AURORA_FRAME_MS = 340;
+constexpr Vec2 AURORA_SCALE{1.4f, 1.4f};
 
 // PLANET X: two moons, each of which passes in front of it and comes back behind it.
 struct Orbit {
@@ -226,11 +226,11 @@ void __playAnimationPlanet1(Panel* panel, long long ms)
     constexpr long long PERIOD = 3000;
     const PlanetAnimationInfo info = idle(panel, ms, PERIOD);
     playScript(info, FIRST_SCRIPT, CERES_FLASHES, middleOf(info));
-    playScript(info, SECOND_SCRIPT, CERES_SHIMMER, middleOf(info));
+    playScript(info, SECOND_SCRIPT, CERES_LIGHTS, middleOf(info));
 
-    Node* beam = findExtra(panel, BEAM);
-    __playAnimationPlanetFade(beam, progressOf(ms, PERIOD));
-    beam->setScale(getBaseScale(beam) * swell(progressOf(ms, PERIOD)));
+    Node* beacon = findExtra(panel, BEACON);
+    __playAnimationPlanetFade(beacon, progressOf(ms, PERIOD));
+    beacon->setScale(getBaseScale(beacon) * swell(progressOf(ms, PERIOD)));
 }
 
 void __playAnimationPlanet2(Panel* panel, long long ms)
@@ -262,12 +262,12 @@ void __playAnimationPlanet4(Panel* panel, long long ms)
     PlanetAnimationInfo info = idle(panel, ms, 6000);
     playScript(info, FIRST_SCRIPT, PLUTO_GLINTS, middleOf(info));
 
-    info.now = ms % ((FILM_FRAMES - 1) * FILM_STEP_MS + FILM_FRAME_MS);
-    for (int i = 0; i < FILM_FRAMES; ++i) {
+    info.now = ms % ((AURORA_FRAMES - 1) * AURORA_STEP_MS + AURORA_FRAME_MS);
+    for (int i = 0; i < AURORA_FRAMES; ++i) {
         const std::string frameName = plib::make_str("ani_planet_f6_a%0.png", i);
-        const long long start = i * FILM_STEP_MS;
+        const long long start = i * AURORA_STEP_MS;
         playCue(info, SECOND_SCRIPT + i,
-                {frameName.c_str(), start, start + FILM_FRAME_MS, {}, {}, FILM_SCALE}, middleOf(info));
+                {frameName.c_str(), start, start + AURORA_FRAME_MS, {}, {}, AURORA_SCALE}, middleOf(info));
     }
 }
 

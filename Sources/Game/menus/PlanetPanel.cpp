@@ -63,9 +63,9 @@ void addUnlockedPlanet(Panel* panel, Node* handle, int planet)
     if (planet == CERES) {
         glow->setZ(10);
         front->setZ(20);
-        Node* beam = addExtra(handle, "ani_planet_f3_a0.png", BEAM, 21);
-        beam->setPosition(25, 90);
-        beam->setScale(0);
+        Node* beacon = addExtra(handle, "ani_planet_f3_a0.png", BEACON, 21);
+        beacon->setPosition(25, 90);
+        beacon->setScale(0);
     } else if (planet == PLANET_X) {
         // The moons pass below and above these.
         glow->setZ(20);

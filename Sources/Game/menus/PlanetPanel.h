@@ -28,7 +28,7 @@ enum Part : int {
 enum Extra : int {
     FIRST_MOON = 1300000,
     SECOND_MOON = 1310000,
-    BEAM = 1320000,
+    BEACON = 1320000,
 };
 
 Panel* create(int planet, bool unlocked);
