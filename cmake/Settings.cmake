@@ -38,6 +38,12 @@ korvanthine_list_setting(ACHIEVEMENT_IDS 21 "achievement_"
 korvanthine_list_setting(LEADERBOARD_IDS 6 "leaderboard_"
                          "The game service's identifier of each planet's leaderboard.")
 
+korvanthine_setting(ACCOUNT_SERVER "127.0.0.1:8080" "The host and port of the developer tools' account server.")
+korvanthine_setting(JOIN_LABEL "account" "The 7-letter OAEP label that the account server shares.")
+korvanthine_setting(SELF_TEST_LABEL "testing" "The 7-letter OAEP label of the RSA self-test.")
+korvanthine_setting(SELF_TEST_KEY "0123456789ABCDEFFEDCBA9876543210" "The 32 key bytes of the Twofish self-test.")
+korvanthine_setting(SELF_TEST_IV "02468ACE13579BDF" "The 16 IV bytes of the Twofish self-test.")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in generated/BuildSettings.h @ONLY)
 add_library(build_settings INTERFACE)
 target_include_directories(build_settings INTERFACE ${PROJECT_BINARY_DIR}/generated)
