@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Game/framework/Placement.h"
+#include "engine/scene/Node.h"
+#include "plib/Numeric.h"
+
+#include <initializer_list>
+#include <numbers>
+#include <string_view>
+
+/// The few words in which the play scene's effects are written.
+namespace motion {
+
+inline constexpr float PI = std::numbers::pi_v<float>;
+/// The size at which characters are shown.
+inline constexpr float CHARACTER_SCALE = 0.8f;
+
+/// One leg of a curve: by the progress `until`, the value has come to `value`.
+struct Leg {
+    float until = 1;
+    float value = 0;
+    float (*pace)(float from, float to, float t) = plib::intpol;
+};
+
+/// The value at `progress` of a curve that begins at `start`, and rests after its last leg.
+float along(float progress, float start, std::initializer_list<Leg> legs);
+
+/// Gives a node and all below it an opacity that a curve has computed.
+void setOpacity(engine::Node* node, float opacity);
+
+engine::Vec2 polar(float radius, float radians);
+/// A random displacement of at most `reach` on each axis.
+engine::Vec2 jitter(float reach);
+/// `base` and a random whole number up to `spread`.
+float randomUpTo(int base, unsigned spread);
+
+engine::Node* addSprite(engine::Node* parent, std::string_view frameName, engine::Vec2 position = {});
+/// Adds a sprite that flies off from `position` and fades on its way.
+engine::Node* addFleck(engine::Node* parent, std::string_view frameName, float seconds,
+                       engine::Vec2 displacement, engine::Vec2 position = {});
+
+engine::Action fadeAway(float seconds);
+engine::Action removeAfter(float seconds);
+engine::Action spin(float seconds, float clockwiseDegrees);
+engine::Action loop(std::vector<engine::Action> actions);
+
+} // namespace motion

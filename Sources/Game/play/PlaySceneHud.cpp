@@ -1,0 +1,176 @@
+// The buttons, the star slots and the time; and what the player and the platform can do to a level.
+
+#include "Game/play/PlayScene.h"
+
+#include "Game/framework/AppConst.h"
+#include "Game/framework/Helper.h"
+#include "Game/framework/PopupParts.h"
+#include "Game/play/Motion.h"
+#include "Game/play/Numbers.h"
+#include "engine/app/Director.h"
+
+#include <algorithm>
+
+using engine::Node;
+using engine::Size;
+using engine::Vec2;
+using sxlib::Button;
+using sxlib::DockingAxis;
+using sxlib::QuadDirection;
+
+namespace {
+
+/// Far more than its picture, so that a thumb cannot miss it.
+constexpr Size PLAY_BUTTON{500, 500};
+constexpr Size PAUSE_BUTTON{87, 87};
+constexpr Size STAR_SLOTS{215, 85};
+constexpr float STAR_SLOT_SPACING = 65;
+constexpr Vec2 TIME_OFFSET{40, 0};
+constexpr int SLIDE_MS = 300;
+
+/// A button whose picture lies in its lower corner on that `side`.
+Button* createPlayButton(const char* name, DockingAxis side)
+{
+    const auto inCorner = [side](Node* picture) {
+        Node* area = Node::create();
+        area->setSize(PLAY_BUTTON);
+        area->setAnchor(engine::ANCHOR_CENTER);
+        addDocked(area, picture, side | DockingAxis::Bottom);
+        return area;
+    };
+    return Button::create(PLAY_BUTTON, inCorner(popup::createOnImage(name)),
+                          inCorner(popup::createOffImage(name)));
+}
+
+} // namespace
+
+void PlayScene::initInterface(Node* layer)
+{
+    const auto addButton = [&](HudId id, Button* button, DockingAxis dock) {
+        addDocked(layer, button, dock);
+        addSurfaceNode(id, button);
+        addMarkedNode(id, button);
+        return button;
+    };
+    const auto addPlayButton = [&](HudId id, const char* name, DockingAxis side,
+                                   void (PlayScene::*handle)()) {
+        Button* button = addButton(id, createPlayButton(name, side), side | DockingAxis::Bottom);
+        button->onPress = [this, handle](Button*) { (this->*handle)(); };
+        return button->getPosition();
+    };
+
+    reverseButtonPos =
+        addPlayButton(HUD_REVERSE, "btn_reverse", DockingAxis::Left, &PlayScene::handleTouchReverse);
+    rotateButtonPos =
+        addPlayButton(HUD_ROTATE, "btn_rotate", DockingAxis::Right, &PlayScene::handleTouchRotate);
+    addButton(HUD_PAUSE, popup::createButton(PAUSE_BUTTON, "btn_pause"), DockingAxis::Left | DockingAxis::Top)
+        ->onClick = [this](Button*) { onPauseTap(); };
+    initStarSlots(layer);
+}
+
+void PlayScene::initStarSlots(Node* layer)
+{
+    const Size screen = layer->getSize();
+    Node* slots =
+        addAt(layer, Node::create(), {screen.width - STAR_SLOTS.width, screen.height - STAR_SLOTS.height});
+    slots->setSize(STAR_SLOTS);
+    slots->setTag(HUD_STAR_SLOTS);
+
+    for (int i = 0; i < STAR_SLOT_COUNT; ++i) {
+        Node* empty = popup::createOffImage("ui_star");
+        const Vec2 position = empty->getSize().center() + Vec2(STAR_SLOT_SPACING * static_cast<float>(i), 0);
+        addAt(slots, empty, position)->setTag(TAG_SLOT_EMPTY + i);
+        Node* filled = addAt(slots, popup::createOnImage("ui_star"), position);
+        filled->setTag(TAG_SLOT_FILLED + i);
+        filled->setVisible(false);
+        starSlotPositions.at(i) = slots->toWorld(position);
+    }
+}
+
+/// What is left of the planet's time budget, in milliseconds.
+long long PlayScene::getRemainingTime() const
+{
+    return std::max(0LL, AppConst::PlanetTimeScoreMax().at(category) - levelClock.get());
+}
+
+void PlayScene::updateElapsedTime()
+{
+    Node* layer = getLayer(LAYER_INTERFACE);
+    Node* label = showNumber(layer, HUD_TIME, Helper::toElapsedSeconds(getRemainingTime()));
+    label->setAnchor({1, 0.5f});
+    label->setPosition(
+        sxlib::getRelativePos(layer, label, DockingAxis::HCenter | DockingAxis::Top, TIME_OFFSET));
+}
+
+void PlayScene::setButtonSwap(bool swapped)
+{
+    getMarkedNode(HUD_REVERSE)->setPosition(swapped ? rotateButtonPos : reverseButtonPos);
+    getMarkedNode(HUD_ROTATE)->setPosition(swapped ? reverseButtonPos : rotateButtonPos);
+}
+
+void PlayScene::playAnimationButton(bool show)
+{
+    const auto slide = [&](HudId id, QuadDirection side) {
+        Node* button = getMarkedNode(id);
+        Helper::playAnimation({.scene = this,
+                               .node = button,
+                               .type = show ? ANI_SHOW_INTERFACE : ANI_HIDE_INTERFACE,
+                               .duration = SLIDE_MS,
+                               .size = engine::visibleSize(),
+                               .length = button->getSize().height,
+                               .direction = static_cast<int>(side)});
+    };
+    slide(HUD_PAUSE, QuadDirection::Up);
+    slide(HUD_REVERSE, QuadDirection::Down);
+    slide(HUD_ROTATE, QuadDirection::Down);
+}
+
+void PlayScene::handleTouchReverse()
+{
+    cueTutorial(TutorialCue::Reverse);
+    board.reversePlayer();
+    setFocusedBridgeEffect(board.getFocusedBridge());
+    playSound("snd_reverse.mp3");
+}
+
+void PlayScene::handleTouchRotate()
+{
+    cueTutorial(TutorialCue::Rotate);
+    board.rotateBridge();
+    playSound("snd_rotate.mp3");
+}
+
+void PlayScene::onPauseTap()
+{
+    // The finger may have been down since before the level ended.
+    if (isTutorial() || !isRunning())
+        return;
+    playSound("snd_slide.mp3");
+    pause();
+}
+
+void PlayScene::pause()
+{
+    board.setEnabled(false);
+    playAnimationButton(false);
+    showPauseDialog();
+}
+
+void PlayScene::onKeyReleased(engine::KeyCode key)
+{
+    if (key == engine::KeyCode::Back && !runBackHandler())
+        onPauseTap();
+}
+
+void PlayScene::onInactivated()
+{
+    // No frame runs in the background that could stop it.
+    stopLevelClock();
+    if (!isTutorial() && isRunning())
+        pause();
+}
+
+void PlayScene::initLoadingScreen()
+{
+    board.setEnabled(false);
+}
