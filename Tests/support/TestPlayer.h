@@ -19,7 +19,7 @@ namespace test {
 ///     }
 class TestPlayer {
 public:
-    /// Attempts with different numbers start at different moments and dare more or less, as a
+    /// Attempts with different numbers differ in their start, their daring and their memory, as a
     /// person's do. Without that, all attempts at a level whose enemies never draw lots would be one.
     explicit TestPlayer(const PlayBoard& board, unsigned attempt = 0);
     TestPlayer(const TestPlayer&) = delete;

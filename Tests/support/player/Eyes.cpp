@@ -6,9 +6,8 @@ namespace test::player {
 
 namespace {
 
-/// A phantom is noticed from a fifth of its full strength, and kept in mind for a few seconds.
+/// A phantom is noticed from a fifth of its full strength.
 constexpr int FAINTEST_NOTICED = TriggerInfo::PHANTOM_OPAQUE / 5;
-constexpr int MEMORY_FRAMES = 6 * FRAMES_PER_SECOND;
 
 /// What the push at every junction saves, on average.
 constexpr float FRAMES_SAVED_PER_CELL = 0.4f;
@@ -53,7 +52,7 @@ void Eyes::watchPhantom(const PlayBoard& board, const CharacterObject& phantom)
         figure.along -= 1;
         figure.lane = static_cast<std::int16_t>(track.follow(figure.lane, Track::orientationsOf(board)));
     }
-    if (++framesUnseen > MEMORY_FRAMES)
+    if (++framesUnseen > memoryFrames)
         phantoms.erase(remembered);
 }
 

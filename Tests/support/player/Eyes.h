@@ -10,7 +10,11 @@ namespace test::player {
 /// person keeps in mind of it. The enemies' plans and a faded phantom's place are never read.
 class Eyes {
 public:
-    explicit Eyes(const Track& track) : track(track) {}
+    /// A phantom that has faded is kept in mind for `memorySeconds`.
+    Eyes(const Track& track, int memorySeconds)
+        : track(track), memoryFrames(memorySeconds * FRAMES_PER_SECOND)
+    {
+    }
 
     /// Takes in one frame.
     void watch(const PlayBoard& board);
@@ -30,6 +34,7 @@ private:
     void describeBridges(const PlayBoard& board, Situation& situation) const;
 
     const Track& track;
+    int memoryFrames = 0;
     std::map<int, Phantom> phantoms; ///< by id
     std::array<int, Track::MAX_BRIDGES> framesFrozen{};
 };

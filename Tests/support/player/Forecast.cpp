@@ -139,7 +139,7 @@ void Forecast::collect(Situation& situation) const
     situation.prizes.reset(edge);
     situation.extraRows += int{prizeBeyond(lane)} + int{prizeBeyond(Track::opposite(lane))} - 1;
 
-    if (std::ranges::find(stars, edge, &Star::edge) != stars.end())
+    if (hasStar(stars, edge))
         --situation.starCount;
     else if (--situation.gemCount == 0 && situation.starCount > 0)
         situation.lost = true;

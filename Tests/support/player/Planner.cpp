@@ -9,21 +9,14 @@ constexpr int USUAL_WIDTH = 40;
 constexpr int WIDTH_IN_TROUBLE = 200;
 constexpr float ALARMING_RISK = 0.3f;
 
-/// From attempt to attempt.
-constexpr std::array CAUTIONS = {4.f, 2.5f, 6.f, 1.5f, 9.f};
 /// After so long without a gem the player is half as careful, and thinks harder.
 constexpr int PATIENCE_TICKS = 40;
 
 } // namespace
 
-Planner::Planner(const Track& track, unsigned attempt)
-    : track(track), usualCaution(CAUTIONS[attempt % CAUTIONS.size()])
-{
-}
-
 Press Planner::choose(const Situation& now, std::span<const Star> stars)
 {
-    const Search search(track, now, stars, feelCaution(now));
+    const Search search(chooseTrack(now, stars), now, stars, feelCaution(now));
     Future best = search.playOut(plan);
     const auto searchWith = [&](int width) {
         const Future found = search.findBest(width);
@@ -44,6 +37,18 @@ Press Planner::choose(const Situation& now, std::span<const Star> stars)
     plan.back() = Press::Nothing;
     std::copy(best.plan.begin() + 1, best.plan.end(), plan.begin());
     return best.plan.front();
+}
+
+/// The last gem would end the level, so the way to a star must not lead over it.
+const Track& Planner::chooseTrack(const Situation& now, std::span<const Star> stars)
+{
+    if (now.gemCount > 1 || stars.empty())
+        return track;
+    for (int edge = 0; !roundLastGem; ++edge) {
+        if (now.prizes.test(edge) && !hasStar(stars, edge))
+            roundLastGem = track.avoiding(edge);
+    }
+    return *roundLastGem;
 }
 
 float Planner::feelCaution(const Situation& now)

@@ -96,4 +96,9 @@ struct Star {
     float beatsLeft = FOREVER;
 };
 
+inline bool hasStar(std::span<const Star> stars, int edge)
+{
+    return std::ranges::find(stars, edge, &Star::edge) != stars.end();
+}
+
 } // namespace test::player

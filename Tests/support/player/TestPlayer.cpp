@@ -8,17 +8,21 @@ using namespace player;
 
 namespace {
 
-/// The first look comes within half a second.
-int hesitationOf(unsigned attempt)
+// What differs from attempt to attempt. The lengths have no common factor, so the mixes differ too.
+constexpr std::array FRAMES_OF_HESITATION = {0, 7, 14, 22, 29, 3, 11};
+constexpr std::array CAUTIONS = {4.f, 2.5f, 6.f, 1.5f, 9.f};
+constexpr std::array SECONDS_OF_MEMORY = {10, 6, 15};
+
+auto pick(const auto& choices, unsigned attempt)
 {
-    constexpr unsigned STRIDE = 7;
-    return static_cast<int>(attempt * STRIDE % (FRAMES_PER_SECOND / 2));
+    return choices[attempt % choices.size()];
 }
 
 } // namespace
 
 TestPlayer::TestPlayer(const PlayBoard& board, unsigned attempt)
-    : track(board), eyes(track), planner(track, attempt), framesToNextLook(hesitationOf(attempt))
+    : track(board), eyes(track, pick(SECONDS_OF_MEMORY, attempt)), planner(track, pick(CAUTIONS, attempt)),
+      framesToNextLook(pick(FRAMES_OF_HESITATION, attempt))
 {
 }
 

@@ -50,8 +50,15 @@ Track::Track(const PlayBoard& board)
     for (int index = 0; index < std::ssize(lanes); ++index) {
         if (lanes[index].bridge == NONE)
             findExit(index);
-        measureFrom(index);
     }
+    measureDistances(NONE);
+}
+
+Track Track::avoiding(int edge) const
+{
+    Track detours = *this;
+    detours.measureDistances(edge);
+    return detours;
 }
 
 Track::Orientations Track::orientationsOf(const PlayBoard& board)
@@ -136,14 +143,23 @@ void Track::findExit(int from)
     }
 }
 
-void Track::measureFrom(int from)
+void Track::measureDistances(int avoidedEdge)
+{
+    distances.clear();
+    nearestFirst.clear();
+    for (int index = 0; index < std::ssize(lanes); ++index)
+        measureFrom(index, avoidedEdge);
+}
+
+void Track::measureFrom(int from, int avoidedEdge)
 {
     std::vector<float>& cells = distances.emplace_back(countEdges(), UNREACHABLE);
     std::queue<std::pair<int, float>> frontier;
     const auto reach = [&](int onward, float distance) {
         if (cells[edgeOf(onward)] == UNREACHABLE) {
             cells[edgeOf(onward)] = distance;
-            frontier.emplace(onward, distance + 1);
+            if (edgeOf(onward) != avoidedEdge)
+                frontier.emplace(onward, distance + 1);
         }
     };
 

@@ -52,6 +52,9 @@ public:
     /// The paths must run in every position of the bridges, and wrap only at the side borders.
     explicit Track(const PlayBoard& board);
 
+    /// The same track, on which the distances are measured without passing one edge.
+    Track avoiding(int edge) const;
+
     static Orientations orientationsOf(const PlayBoard& board);
     static int edgeOf(int lane) { return lane / 2; }
     static int laneOn(int edge) { return edge * 2; }
@@ -80,7 +83,8 @@ private:
     void link(int from);
     int findLaneAcrossBorder(int from) const;
     void findExit(int from);
-    void measureFrom(int from);
+    void measureDistances(int avoidedEdge);
+    void measureFrom(int from, int avoidedEdge);
 
     std::vector<Lane> lanes;
     std::unordered_map<Point, int> edges; ///< by their middles
