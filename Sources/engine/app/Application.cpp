@@ -1,21 +1,32 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/Runtime.h"
+#include "engine/desktop/UserEnvironment.h"
 
 namespace engine {
+
+namespace {
+
+/// A program without a window may ask too.
+std::string userLocale()
+{
+    return Runtime::exists() ? Runtime::current().getLocale() : findLocale();
+}
+
+} // namespace
 
 const char* Application::getCurrentLocale()
 {
     constexpr std::size_t MAX_LENGTH = 15;
     static std::string answer;
-    answer.assign(Runtime::current().getLocale(), 0, MAX_LENGTH);
+    answer.assign(userLocale(), 0, MAX_LENGTH);
     return answer.c_str();
 }
 
 const char* Application::getCurrentLanguageCode()
 {
     static std::string answer;
-    const std::string& locale = Runtime::current().getLocale();
+    const std::string locale = userLocale();
     answer.assign(locale, 0, locale.find_first_of("_-"));
     return answer.c_str();
 }

@@ -34,6 +34,11 @@ Runtime::~Runtime()
     currentRuntime = nullptr;
 }
 
+bool Runtime::exists()
+{
+    return currentRuntime != nullptr;
+}
+
 Runtime& Runtime::current()
 {
     if (!currentRuntime)

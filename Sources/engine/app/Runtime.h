@@ -35,6 +35,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    static bool exists();
     static Runtime& current();
 
     /// Starts `application`, which must outlive the runtime; false if it refuses to run.
