@@ -14,6 +14,7 @@ namespace motion {
 inline constexpr float PI = std::numbers::pi_v<float>;
 /// The size at which characters are shown.
 inline constexpr float CHARACTER_SCALE = 0.8f;
+inline constexpr std::uint8_t HALF_OPAQUE = 128;
 
 /// One leg of a curve: by the progress `until`, the value has come to `value`.
 struct Leg {

@@ -30,9 +30,10 @@ constexpr long long LASER_BEAM_MS = 500;
 constexpr float STRIKE_RADIUS = 190;
 
 constexpr engine::Size FROST_SIZE{132, 132};
-constexpr long long FROST_MS = 4000;
-/// The share of that time in which the frost spreads; it thaws for the rest.
-constexpr float FROST_SPREAD = 0.15f;
+/// Above the afterimages, whose sheet is another: mixed with them, each frost would be a draw call.
+constexpr int FROST_Z = 1;
+constexpr long long FROST_SPREAD_MS = 600;
+constexpr long long FROST_THAW_MS = 3400;
 /// The frost is seen through a diamond of this half-width, which slides in from as far away.
 constexpr float FROST_REACH = 150;
 constexpr std::array<Vec2, 4> FROST_WINDOW{
@@ -148,16 +149,29 @@ void PlayScene::playAnimationFreezeBridge(int bridge, int corner)
     Node* layer = getBoardLayer(LAYER_EFFECT);
 
     Node* glints = addAt(layer, createFrostGlints(), bridgeNode->getPosition());
+    glints->setZ(FROST_Z);
     glints->setRotation(-90.f * static_cast<float>(corner));
     after(glints, GLINTS_MS, [glints] { glints->removeFromParent(); });
 
-    Panel* frost = Panel::create(FROST_SIZE);
-    addSprite(frost, "ani_freeze_a0.png")->setRotation(bridgeNode->getRotation() + 90);
-    auto* view = sxlib::ClippingView::create(FROST_SIZE, frost, FROST_WINDOW.data(), FROST_WINDOW.size());
-    addAt(layer, view, bridgeNode->getPosition());
-    animateAndRemove(view, FROST_MS, [view, frost, entry = CORNERS.at(corner)](Node*, float p) {
-        view->setWindowPos(entry * along(p, FROST_REACH, {{FROST_SPREAD, 0}}), true);
-        motion::setOpacity(frost, along(p, OPAQUE, {{FROST_SPREAD, OPAQUE}, {1, 0, intpold}}));
+    const auto addFrost = [rotation = bridgeNode->getRotation() + 90](Node* parent, Vec2 position) {
+        Node* frost = addSprite(parent, "ani_freeze_a0.png", position);
+        frost->setRotation(rotation);
+        frost->setZ(FROST_Z);
+        return frost;
+    };
+
+    Panel* panel = Panel::create(FROST_SIZE);
+    addFrost(panel, {});
+    auto* view = sxlib::ClippingView::create(FROST_SIZE, panel, FROST_WINDOW.data(), FROST_WINDOW.size());
+    addAt(layer, view, bridgeNode->getPosition())->setZ(FROST_Z);
+    const auto spread = [view, entry = CORNERS.at(corner)](Node*, float p) {
+        view->setWindowPos(entry * intpol(FROST_REACH, 0, p), true);
+    };
+    // A clip costs draw calls of its own, so a plain sprite takes over once the window hides nothing.
+    animate(view, FROST_SPREAD_MS, spread, [=, this] {
+        animateAndRemove(addFrost(layer, view->getPosition()), FROST_THAW_MS,
+                         [](Node* frost, float p) { motion::setOpacity(frost, intpold(OPAQUE, 0, p)); });
+        view->removeFromParent();
     });
 }
 

@@ -18,7 +18,6 @@ constexpr engine::Size MISSILE_SIZE{38, 38};
 constexpr engine::Color MISSILE_COLOR{255, 160, 0};
 constexpr engine::Size INVINCIBLE_SIZE{100, 100};
 constexpr engine::Color INVINCIBLE_COLOR{255, 255, 0};
-constexpr std::uint8_t HALF_OPAQUE = 128;
 
 } // namespace
 
@@ -135,12 +134,12 @@ void PlayScene::handleBuffAttached(const CharacterObject& character, BuffType bu
     if (buff == BUFF_BANISHED)
         node->setVisible(false);
     if (buff == BUFF_INVISIBLE)
-        motion::setOpacity(node, HALF_OPAQUE);
+        motion::setOpacity(node, motion::HALF_OPAQUE);
     if (hadBefore)
         return;
 
     if (buff == BUFF_INVINCIBLE)
-        node->addChild(sxlib::createRectangle(INVINCIBLE_SIZE, INVINCIBLE_COLOR, HALF_OPAQUE), 0,
+        node->addChild(sxlib::createRectangle(INVINCIBLE_SIZE, INVINCIBLE_COLOR, motion::HALF_OPAQUE), 0,
                        TAG_INVINCIBLE);
     if (buff == BUFF_SHIELD)
         playAnimationShieldOn();

@@ -31,7 +31,6 @@ constexpr std::array<PlayBoard::Point, MAP_COUNT> GOALS{{{5, 4.5f}, {6.5f, 4}, {
 
 constexpr int BLOCK_STRIP_KEY = 1230000;
 constexpr float BLOCK_STRIP_HEIGHT = 200;
-constexpr std::uint8_t HALF_OPAQUE = 128;
 
 constexpr int HINT_ARROW_TAG = 1310000;
 constexpr long long GREETING_FADE_MS = 1500;

@@ -4,6 +4,8 @@
 
 #include "Game/framework/AppConf.h"
 #include "Game/framework/Helper.h"
+#include "Game/framework/ModalDialog.h"
+#include "Game/framework/Popup.h"
 #include "Game/play/Numbers.h"
 #include "LibSxkit/CheckBox.h"
 #include "plib/Format.h"
@@ -170,6 +172,18 @@ TEST_F(Pause, ClosingDialogIgnoresAFingerThatWasAlreadyDown)
     holdWhilePressingBack(POPUP_KEY_DEAD_RETRY);
     EXPECT_EQ(place(), "levels");
     EXPECT_EQ(heard("snd_click.mp3"), 1);
+}
+
+TEST_F(Pause, CoveredDialogIgnoresAFingerThatWasAlreadyDown)
+{
+    play(ENDLESS_LEVEL);
+    openPauseMenu();
+    const Vec2 resume = middleOf(game.findButton(POPUP_KEY_PRIMARY));
+    game.touchDown(resume);
+    ModalDialog::popIn(&scene(), Popup::createAlertPopupSimple("Alert"), POPUP_KEY_PRIMARY);
+    game.touchUp(resume);
+    game.run(LEAVE_MS);
+    EXPECT_EQ(scene().getModalCount(), 2);
 }
 
 class Result : public PlayRig {

@@ -11,6 +11,20 @@ using engine::Vec2;
 
 namespace {
 
+/// Every enemy that has a picture, and stars of both kinds.
+constexpr std::string_view CROWDED_LEVEL = R"(
+    .   +-P>+---+-*-+-4-+   +---+---+-W>+---+---+   +---+---+-L>+---+
+        |                 H                       H                 |
+    .   +   +---+---+---+   +---+   +---+---+---+   +---+---+---+   +
+        |   |                   |   |                           |   |
+    .   +   +---+---+---+---+   +   +---+<G-+---+---+---+---+   +   +
+        |                   |   |                           |   |   9
+    .   +---+---+---+---+   +   +-F>+---+   +---+<B-+---+---+   +   +
+                        |   |             =                     |   |
+    .   .   .   .   .   +   +   +---+---+   +---+---+---+---+   +   +
+                        |   |   |                           |   Tv  |
+    .   .   .   .   .   +---+   +---+---+---+-R>+---+---+---+   +---+)";
+
 class Effect : public PlayRig {
 protected:
     /// Plays a level with one enemy, which circles on a loop of its own and on other rows than the player.

@@ -30,20 +30,6 @@ inline constexpr std::string_view ENDLESS_LEVEL = R"(
         |             H     |
     .   +---+---+---+   +---+)";
 
-/// Every enemy that has a picture, and stars of both kinds.
-inline constexpr std::string_view CROWDED_LEVEL = R"(
-    .   +-P>+---+-*-+-4-+   +---+---+-W>+---+---+   +---+---+-L>+---+
-        |                 H                       H                 |
-    .   +   +---+---+---+   +---+   +---+---+---+   +---+---+---+   +
-        |   |                   |   |                           |   |
-    .   +   +---+---+---+---+   +   +---+<G-+---+---+---+---+   +   +
-        |                   |   |                           |   |   9
-    .   +---+---+---+---+   +   +-F>+---+   +---+<B-+---+---+   +   +
-                        |   |             =                     |   |
-    .   .   .   .   .   +   +   +---+---+   +---+---+---+---+   +   +
-                        |   |   |                           |   Tv  |
-    .   .   .   .   .   +---+   +---+---+---+-R>+---+---+---+   +---+)";
-
 /// Plays the real scene by touches, on levels that the test draws. The menus are empty scenes that
 /// only note that they were reached.
 class PlayRig : public testing::Test {
