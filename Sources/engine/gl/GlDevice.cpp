@@ -3,6 +3,7 @@
 #include "engine/gl/GlTexture.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -58,6 +59,17 @@ void setUpVertices()
     describe(GlProgram::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+/// A software renderer allocates and frees megabytes in every frame. Left to itself, the C library
+/// gives them back to the kernel each time, and faulting them in again costs milliseconds.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 4 * MEGABYTE);
+#endif
+}
+
 int nearest(float pixels)
 {
     return static_cast<int>(std::lround(pixels));
@@ -67,6 +79,7 @@ int nearest(float pixels)
 
 GlDevice::GlDevice(std::unique_ptr<GlWindow> window) : window(std::move(window))
 {
+    keepFreedMemory();
     setUpIndices();
     setUpVertices();
     glDisable(GL_DITHER);
