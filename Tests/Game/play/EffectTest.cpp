@@ -203,7 +203,8 @@ TEST_F(Effect, LaserWarnsAndThenFiresAlongTheAttackersHeading)
 TEST_F(Effect, TurnerFacesItsNewWayAfterItsAlert)
 {
     playBeside('T');
-    ASSERT_TRUE(waitFor("ani_alert"));
+    ASSERT_TRUE(game.runUntil([] { return enemy().hasBuff(BUFF_HALT); }, 60'000));
+    EXPECT_EQ(shown("ani_alert"), 2);
     ASSERT_TRUE(waitFor("ani_alert", false));
     const Vec2 facing = nodeOf(enemy()).getTransform().applyToVector({0, -1});
     EXPECT_GT(facing.x * enemy().direction.x + facing.y * enemy().direction.y, 0.7f);
