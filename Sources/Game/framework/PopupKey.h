@@ -45,8 +45,7 @@ enum LayerOrder : int {
 
 /// The ids under which a scene registers an open dialog on its surface stack.
 enum SurfaceId : int {
-    SURFACE_MENU = 1220004,     ///< The pause menu and the lobby's options.
-    SURFACE_TOP_MENU = 1220005, ///< The star counter of the level choice.
-    SURFACE_MODAL_DIALOG = 1230000,
-    SURFACE_MODAL_ALERT = 1230001, ///< An alert that may lie over another dialog.
+    SURFACE_MENU = 1220004,         ///< The lobby's options.
+    SURFACE_TOP_MENU = 1220005,     ///< The star counter of the level choice.
+    SURFACE_MODAL_DIALOG = 1230000, ///< Plus the number of dialogs below it.
 };
