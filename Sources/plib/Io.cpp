@@ -1,7 +1,7 @@
 #include "plib/Io.h"
 
-#include "plib/Format.h"
-
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace plib::io {
 
@@ -49,6 +50,30 @@ bool writeToDisk(const char* path, const void* data, unsigned n)
            fsync(fileno(file.get())) == 0;
 }
 
+/// Makes the writers of one folder take turns, for as long as it lives. Where a file system has no
+/// locks they go ahead without, since not to save at all would be worse.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& filePath)
+    {
+        const std::string folder = filePath.substr(0, filePath.rfind('/') + 1) + ".";
+        descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    ~FolderLock()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+private:
+    int descriptor = -1;
+};
+
 } // namespace
 
 bool isFileExists(const char* path)
@@ -73,8 +98,10 @@ bool writeBinaryFile(const char* path, const void* data, unsigned n)
         return false;
     }
 
-    // Named after the process, so that two running games cannot mix their bytes.
-    const std::string temporary = make_str("%0.%1.tmp", path, getpid());
+    // Always the same name, so that the next write clears away what a killed one left. The lock keeps two
+    // running games from mixing their bytes in it.
+    const std::string temporary = std::string(path) + ".tmp";
+    const FolderLock lock(path);
     if (writeToDisk(temporary.c_str(), data, n) && std::rename(temporary.c_str(), path) == 0)
         return true;
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 using namespace plib;
 
@@ -58,4 +59,21 @@ TEST(Io, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
     EXPECT_EQ(test::readFile(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     EXPECT_FALSE(io::writeTextFile(folder.file("missing/save").c_str(), "x"));
+}
+
+TEST(Io, TwoWritersOfOneFileDoNotMixTheirBytes)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    const std::string texts[] = {std::string(9000, 'a'), std::string(5000, 'b')};
+
+    const auto keepWriting = [&](const std::string& text) {
+        for (int round = 0; round < 30; ++round) {
+            ASSERT_TRUE(io::writeTextFile(path.c_str(), text.c_str()));
+            const std::string found = test::readFile(path);
+            ASSERT_TRUE(found == texts[0] || found == texts[1]);
+        }
+    };
+    const std::jthread other(keepWriting, texts[0]);
+    keepWriting(texts[1]);
 }
