@@ -104,4 +104,19 @@ TEST_F(NodeTest, AChildThatOutlivesItsParentIsAnOrphan)
     EXPECT_EQ(child->getActionCount(), 0);
 }
 
+TEST_F(NodeTest, NoChildCanReachAParentThatIsBeingDestroyed)
+{
+    struct Companion : Node {
+        void onRemoved() override { partner->removeFromParent(); }
+        Ref<Node> partner = Node::create();
+    };
+    Node* parent = Node::create();
+    const Ref<Companion> child = add(pooled(new Companion), {}, parent);
+    parent->addChild(child->partner);
+    harness.step();
+
+    EXPECT_EQ(child->partner->getParent(), nullptr);
+    EXPECT_EQ(child->partner->getReferenceCount(), 1);
+}
+
 } // namespace

@@ -25,8 +25,11 @@ Node::Node()
 Node::~Node()
 {
     watched.reset();
-    for (const Ref<Node>& child : std::exchange(children, {})) {
+    // All are cut loose before any is told, because one may reach for another.
+    const auto orphans = std::exchange(children, {});
+    for (const Ref<Node>& child : orphans)
         child->parent = nullptr;
+    for (const Ref<Node>& child : orphans) {
         // The others are about to be destroyed, and will see to their own children then.
         if (child->getReferenceCount() > 1)
             child->dismiss();
