@@ -63,7 +63,7 @@ ModalDialog* ModalDialog::slideIn(GameScene* scene, Panel* panel, int defaultKey
 void ModalDialog::bind(int key, Action action, const char* sound)
 {
     buttonOf(*panel, key)->onClick = [this, action = std::move(action), sound](sxlib::Button*) {
-        if (closing || depth != scene->getModalCount())
+        if (closing || scene->isNavigating() || depth != scene->getModalCount())
             return;
         scene->playSound(sound);
         action();

@@ -14,7 +14,7 @@
 ///     alert->bindLeave(POPUP_KEY_CONFIRM, [this] { fadeTo(scenes::createLevelScene); });
 ///
 /// A finger that went down earlier can still lift on a button at any time, so the buttons do nothing
-/// once the dialog is on its way out, or while another lies on it.
+/// once the dialog or its scene is on the way out, or while another lies on it.
 class ModalDialog : public engine::Node {
 public:
     using Action = std::function<void()>;
