@@ -62,6 +62,7 @@ TEST(Enumerable, WalksItsOwnCopyOnce)
 {
     std::vector<int> source{1, 2, 3};
     const Enumerable<int> sequence(source);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested.
     const Enumerable<int> copy = sequence;
     source.clear();
 

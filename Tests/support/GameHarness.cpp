@@ -12,8 +12,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <ranges>
 
 namespace test {
 namespace {
@@ -91,8 +91,9 @@ Records GameHarness::savedRecords() const
 
 InteractiveNode* GameHarness::findButton(int key)
 {
-    const auto panels = shown<Panel>(*engine::director().getRunningScene());
-    for (const Panel* panel : panels | std::views::reverse) {
+    auto panels = shown<Panel>(*engine::director().getRunningScene());
+    std::ranges::reverse(panels);
+    for (const Panel* panel : panels) {
         const auto& controls = panel->getInteractiveMap();
         if (controls.contains(key) && controls.at(key)->isVisible())
             return controls.at(key);
