@@ -5,10 +5,30 @@
 #include "LibSxkit/LibSxkit.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Error.h"
 #include "engine/log/Log.h"
+#include "plib/Error.h"
 
 #include <cstdlib>
 #include <exception>
+
+namespace {
+
+/// The game's and the engine's own errors have logged their message already; a library's has not.
+void logUncaughtException()
+{
+    try {
+        if (const std::exception_ptr uncaught = std::current_exception())
+            std::rethrow_exception(uncaught);
+    } catch (const std::exception& fault) {
+        if (!dynamic_cast<const plib::error*>(&fault) && !dynamic_cast<const engine::Error*>(&fault))
+            plib::error::print(fault.what());
+    } catch (...) {
+        plib::error::print("An exception of an unknown type.");
+    }
+}
+
+} // namespace
 
 GameApp::GameApp()
 {
@@ -60,6 +80,7 @@ void GameApp::onStart()
 
 void __uncaught_exception_handler()
 {
+    logUncaughtException();
     sxlib::traceStack();
     std::abort();
 }

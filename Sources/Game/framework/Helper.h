@@ -50,7 +50,7 @@ public:
 
     /// Registers the font of a `FontId`, and its glow font. Their sprite sheets must be loaded.
     static void loadFont(int id);
-    /// A text anchored at its centre. With a glow, the glow is the node and the front its one child.
+    /// A text anchored at its centre. With a glow, the glow is the node and the front its last child.
     static engine::Node* createFromImageFont(int id, const char* text);
     static engine::Node* createFromImageFont(int id, const std::string& text);
     static engine::Node* createFromImageFont(int id, const std::u16string& text);

@@ -1,6 +1,7 @@
 #include "Game/framework/GameApp.h"
 #include "Game/framework/Scenes.h"
 #include "Stage.h"
+#include "plib/Error.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -41,12 +42,27 @@ TEST(GameApp, RunsTheFirstSceneAndHoldsItStillInTheBackground)
     }
 }
 
-TEST(GameApp, HasTheLastWordBeforeAnAbort)
+/// Ends the process as an exception does that nothing catches.
+template <class Exception>
+void dieOf(const char* message)
+{
+    try {
+        throw Exception(message);
+    } catch (...) {
+        std::terminate();
+    }
+}
+
+TEST(GameApp, SaysOnceWhatWentWrongBeforeAnAbort)
 {
     GameApp app;
     test::GameHarness game;
     game.launch(app);
-    EXPECT_DEATH(std::terminate(), "traceStack");
+    EXPECT_DEATH(std::terminate(), "^sxlib::traceStack");
+
+    const char* const once = "^An error thrown:\n  the reason\nsxlib::traceStack";
+    EXPECT_DEATH(dieOf<std::out_of_range>("the reason"), once);
+    EXPECT_DEATH(dieOf<plib::error>("the reason"), once);
 }
 
 } // namespace
