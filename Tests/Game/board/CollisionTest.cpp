@@ -49,6 +49,26 @@ TEST(Collisions, BuffsProtectThePlayerInOrderOfRank)
     }
 }
 
+TEST(Collisions, ASpentShieldGivesTwoSecondsOfGraceAndABanishmentLastsFive)
+{
+    for (const auto& [protection, effect, ms] :
+         {std::tuple(BUFF_SHIELD, "256 9", 2000), {BUFF_INVINCIBLE, "512 2", 5000}}) {
+        BoardRig rig(HEAD_ON);
+        rig.player().setBuff(protection, 60'000);
+        rig.runUntil(std::string("buff ") + effect);
+        EXPECT_NEAR(rig.runUntil(std::string("unbuff ") + effect), ms, 10) << effect;
+    }
+}
+
+TEST(Collisions, NothingIsTakenWhileAnEnemyTouchesEvenHarmlessly)
+{
+    BoardRig rig(HEAD_ON);
+    rig.player().setBuff(BUFF_INVISIBLE, 5000);
+    rig.place(rig.player(), {2.5, 8}, {1, 0});
+    rig.place(rig.find(CHAR_WALKER), {2.5, 8}, {-1, 0});
+    EXPECT_EQ(rig.runUntil("gem"), 110) << "they part at 4.2 cells a second";
+}
+
 TEST(Collisions, AStrikeNeitherKillsAnInvinciblePlayerNorBanishes)
 {
     BoardRig rig(redraw(TWO_RINGS, "---", "-A>"));

@@ -76,13 +76,15 @@ TEST(Enemies, StrikersArmAndHitWhatIsInReach1500MsLater)
         duel.place(duel.player(), attack.playerAt, {1, 0});
 
         duel.runUntil("act");
-        EXPECT_EQ(duel.enemy.hasBuff(BUFF_CHARGE), attack.mark == 'L');
         duel.run(1490);
+        EXPECT_EQ(duel.enemy.hasBuff(BUFF_CHARGE), attack.mark == 'L');
         duel.events.clear();
         duel.step();
         std::erase(duel.events, "unbuff 514 3");
         EXPECT_EQ(duel.events, attack.strike);
         EXPECT_THAT(duel.delay(), AllOf(Ge(0), Le(4000)));
+        for (const auto& [buff, seconds] : duel.player().buffs)
+            EXPECT_TRUE(buff == BUFF_HALT || std::abs(seconds - 5) < 0.02f) << "an aura lasts five seconds";
     }
 }
 
@@ -127,6 +129,9 @@ TEST(Enemies, TurnersTurnOnAPlayerCloseBehind)
         EXPECT_EQ(duel.enemy.direction, Point(-1, 0));
         EXPECT_THAT(duel.delay(turner.action) - turner.leastDelay, AllOf(Ge(0), Le(3000)));
         EXPECT_NEAR(duel.runUntil("unbuff"), 500, 10);
+        if (turner.mark == 'D') {
+            EXPECT_NEAR(duel.runUntil("unbuff 519 4"), 500, 10) << "the dash outlasts the halt";
+        }
     }
 }
 
