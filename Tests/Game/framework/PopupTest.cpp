@@ -1,8 +1,10 @@
 #include "Game/framework/Popup.h"
+#include "Game/framework/FontId.h"
 #include "Game/framework/Helper.h"
 #include "LibSxkit/Button.h"
 #include "LibSxkit/CheckBox.h"
 #include "Stage.h"
+#include "engine/scene/Sprite.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -12,6 +14,24 @@ using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
+
+/// Whether two trees show the same parts of the same textures, as two builds of one text do.
+bool looksAlike(const engine::Node* one, const engine::Node* other)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(one);
+    const auto* twin = dynamic_cast<const engine::Sprite*>(other);
+    if (sprite && twin)
+        return sprite->getFrame().texture == twin->getFrame().texture &&
+               sprite->getFrame().rect == twin->getFrame().rect;
+    return !sprite && !twin && std::ranges::equal(one->getChildren(), other->getChildren(), looksAlike);
+}
+
+bool holdsLookalike(const engine::Node* root, const engine::Node* wanted)
+{
+    return looksAlike(root, wanted) ||
+           std::ranges::any_of(root->getChildren(),
+                               [&](const engine::Node* child) { return holdsLookalike(child, wanted); });
+}
 
 class Popups : public testing::Test {
 protected:
@@ -136,6 +156,23 @@ TEST_F(Popups, TheLevelDialogShowsTheRecord)
         EXPECT_EQ(std::ranges::count(test::shownImages(*dialog), "dlg_star_on.png"), litStars);
         EXPECT_THAT(test::shownTexts(*dialog), ElementsAre(text(caption)));
     }
+}
+
+TEST_F(Popups, TitlesAndNumbersAreWrittenInTheirImageFonts)
+{
+    const struct {
+        const Panel* panel;
+        FontId font;
+        const char* text;
+    } cases[] = {
+        {Popup::createPlayDialog(16, 2, 2543), FONT_PLANET, "LEVEL 17"},
+        {Popup::createPlayDialog(16, 2, 2543), FONT_LEVEL_DIGIT, "2543"},
+        {Popup::createClearDialog(3, CLEAR_PLAIN, 0), FONT_PLANET, "CLEAR"},
+        {Popup::createDeadDialog(0), FONT_PLANET, "FAIL"},
+        {Popup::createTopMenu0(255), FONT_LEVEL_DIGIT, "255"},
+    };
+    for (const auto& [panel, font, written] : cases)
+        EXPECT_TRUE(holdsLookalike(panel, Helper::createFromImageFont(font, written))) << written;
 }
 
 TEST_F(Popups, TheResultDialogsMarkTheirStageByKind)
