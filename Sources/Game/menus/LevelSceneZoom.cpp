@@ -6,7 +6,6 @@
 
 #include <utility>
 
-using engine::Node;
 using plib::intpol;
 using plib::intpold;
 using plib::intpolu;

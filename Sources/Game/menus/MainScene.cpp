@@ -11,7 +11,6 @@
 #include "Game/framework/SharedData.h"
 #include "engine/app/Director.h"
 
-using engine::Node;
 using engine::Size;
 using engine::Sprite;
 using sxlib::Button;

@@ -58,7 +58,7 @@ void __plugin_handler(int code, const plugin::Payload& payload)
 
     if (code == SIGNAL_CHECK_NETWORK) {
         const auto action = readNumber(code, payload, "action");
-        if (action == ACTION_ON || action == ACTION_OFF)
+        if (action && (*action == ACTION_ON || *action == ACTION_OFF))
             LocalData::instance()->setNetworkAvailable(action == ACTION_ON);
     } else if (code == SIGNAL_TOGGLE_GOOGLE_PLAY) {
         const auto action = readNumber(code, payload, "action");

@@ -11,7 +11,6 @@
 
 using engine::Node;
 using engine::OPAQUE;
-using engine::Vec2;
 using plib::intpol;
 using plib::intpold;
 using plib::intpolu;

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-using engine::Node;
 using namespace motion;
 
 namespace {

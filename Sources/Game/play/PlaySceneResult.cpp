@@ -64,7 +64,7 @@ void PlayScene::showClearDialog(int starCount, int kind, long long remainingMs, 
     const long long timeBegins = (std::max(starCount, 1) + 1) * BEAT_MS;
     const long long totalBegins = timeBegins + TIME_PART_MS;
     countResultStarScore(dialog, starCount);
-    after(dialog, timeBegins, [=, this] { showRemainingTime(dialog, remainingMs); });
+    after(dialog, timeBegins, [dialog, remainingMs] { showRemainingTime(dialog, remainingMs); });
     after(dialog, timeBegins + HALF_BEAT_MS,
           [=, this] { countTimeIntoScore(dialog, remainingMs, score.timeScore); });
     after(dialog, totalBegins, [=, this] { countResultTotalScore(dialog, score.total); });
@@ -97,7 +97,7 @@ void PlayScene::stampNewRecord(Panel* dialog, long long stampMs)
 /// `stampMs` is when the stamp sets out.
 void PlayScene::shakeOnImpact(Panel* dialog, long long stampMs, const char* sound)
 {
-    after(dialog, stampMs + IMPACT_MS, [this, dialog, sound] {
+    after(dialog, stampMs + IMPACT_MS, [dialog, sound] {
         playAnimationShakeDialog(dialog);
         playSound(sound);
     });

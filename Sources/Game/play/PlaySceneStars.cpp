@@ -114,7 +114,7 @@ void PlayScene::fillStarSlot(int slot)
         motion::setOpacity(node, along(p, 0, {{IMPACT, OPAQUE, intpold}}));
     });
     after(this, 300, [this] { playAnimationShakeScreen(); });
-    after(star, 350, [this] { playSound("snd_star_stamp.mp3"); });
+    after(star, 350, [] { playSound("snd_star_stamp.mp3"); });
     after(star, 400, [this, slots, star] { addAt(slots, createParticleTakeStar(), star->getPosition()); });
 }
 

@@ -231,7 +231,7 @@ TEST_F(Result, CountsStarsThenTimeThenTheTotal)
 
     EXPECT_THAT(boxAt(2050), ElementsAre("Time left", "0", timeLeft));
     const auto halfway = boxAt(2720);
-    EXPECT_NEAR(std::stoi(halfway[1]), score.timeScore / 2, 25);
+    EXPECT_NEAR(std::stoi(halfway[1]), score.timeScore / 2.0, 25);
     EXPECT_NEAR(std::stod(halfway[2]), std::stod(timeLeft) / 2, 2.5);
     EXPECT_THAT(boxAt(3450), ElementsAre("Time left", plib::make_str(score.timeScore), ""));
 
