@@ -115,7 +115,7 @@ TEST_F(Sounds, MusicSitsBelowTheEffectsAndLoopsWithoutGapOrClick)
         EXPECT_LT(loudness(samples), SOFTEST_EFFECT - 1);
 
         constexpr std::size_t SIDE = SECOND / 50;
-        std::ranges::rotate(samples, samples.end() - SIDE);
+        std::rotate(samples.begin(), samples.end() - SIDE, samples.end());
         const Samples before = Samples(samples).first(SIDE);
         const Samples after = Samples(samples).subspan(SIDE, SIDE);
         const Samples joint = Samples(samples).subspan(SIDE - 2 * CHANNELS, 4 * CHANNELS);
