@@ -83,11 +83,6 @@ Node* createRoll(float screenHeight)
     return roll;
 }
 
-void scrollRollStep(Node* roll, float t)
-{
-    roll->setY(plib::intpol(-ROLL_HEIGHT, 0, t));
-}
-
 } // namespace
 
 BaseScene* scenes::createCreditScene()
@@ -123,21 +118,24 @@ void CreditScene::initContent(Node* layer)
 {
     backButton = createEdgeButton("btn_back");
     backButton->setTouchable(false);
-    backButton->onClick = whenAtRest([this] { onTouchBack(); }, nullptr);
+    backButton->onClick = whenAtRest([this] { onBackButton(); }, nullptr);
     addDocked(layer, backButton, Left | Bottom, {0, -backButton->getSize().height});
     addSurfaceNode(BUTTON_BACK, backButton);
     addMarkedNode(BUTTON_BACK, backButton);
 
     const engine::Size screen = getVisibleSize();
     Node* roll = addAt(layer, createRoll(screen.height), {screen.width / 2, -ROLL_HEIGHT});
-    runDependentTask(roll, ROLL_MS, scrollRollStep, [this](Node* finished) {
-        scrollRollStep(finished, 1);
-        onRollFinished();
-    });
+    runDependentTask(roll, ROLL_MS, scrollRollStep, [this](Node* finished) { onRollFinished(finished); });
 }
 
-void CreditScene::onRollFinished()
+void CreditScene::scrollRollStep(Node* roll, float t)
 {
+    roll->setY(plib::intpol(-ROLL_HEIGHT, 0, t));
+}
+
+void CreditScene::onRollFinished(Node* roll)
+{
+    scrollRollStep(roll, 1);
     Helper::playAnimation({.scene = this,
                            .node = backButton,
                            .type = ANI_SHOW_INTERFACE,
@@ -145,7 +143,7 @@ void CreditScene::onRollFinished()
                            .size = getVisibleSize(),
                            .length = backButton->getSize().height,
                            .direction = static_cast<int>(sxlib::QuadDirection::Down),
-                           .onFinish = [this](Node*) { backButton->setTouchable(true); }});
+                           .onFinish = [this](Node*) { enableBackButton(); }});
 }
 
 void CreditScene::onKeyReleased(engine::KeyCode key)

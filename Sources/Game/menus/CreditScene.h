@@ -22,7 +22,10 @@ private:
     void initUI();
     void initBackground(engine::Node* layer);
     void initContent(engine::Node* layer);
-    void onRollFinished();
+    static void scrollRollStep(engine::Node* roll, float t);
+    void onRollFinished(engine::Node* roll);
+    void enableBackButton() { backButton->setTouchable(true); }
+    void onBackButton() { onTouchBack(); }
     void onTouchBack();
 
     sxlib::Button* backButton = nullptr;

@@ -188,13 +188,19 @@ void InitScene::initSplashScreen()
     Node* logo = addAtCenter(this, Sprite::createFromFile("logo_ci.png"));
     logo->runAction(act::sequence({act::wait(LOGO_REST), createBounce()}));
 
-    runDependentTask(this, SPLASH_MS, [this, ground, logo](Node*) {
-        splashRemover = [ground, logo] {
-            ground->removeFromParent();
-            logo->removeFromParent();
-        };
-        state = State::ShowIntro;
-    });
+    runDependentTask(this, SPLASH_MS, [this, ground, logo](Node*) { onSplashFinished(ground, logo); });
+}
+
+void InitScene::onSplashFinished(Node* ground, Node* logo)
+{
+    splashRemover = [ground, logo] { removeSplash(ground, logo); };
+    state = State::ShowIntro;
+}
+
+void InitScene::removeSplash(Node* ground, Node* logo)
+{
+    ground->removeFromParent();
+    logo->removeFromParent();
 }
 
 void InitScene::initUI()
@@ -245,7 +251,7 @@ void InitScene::initTexture(int index)
     initTextureCache(sheets.at(index));
     if (index % 2 == 1)
         setNextText();
-    runDependentTask(this, 0, [this, index](Node*) { initTexture(index + 1); });
+    runDependentTask(this, 0, [this, index](Node*) { loadNextSheet(index); });
 }
 
 void InitScene::initTextureCache(const char* plist)

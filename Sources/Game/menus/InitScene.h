@@ -39,12 +39,15 @@ private:
     void advance();
 
     void initSplashScreen();
+    void onSplashFinished(engine::Node* ground, engine::Node* logo);
+    static void removeSplash(engine::Node* ground, engine::Node* logo);
     void initUI();
     static void initSoundCache();
     void initCaptions();
     void setNextText();
     /// Loads one sheet, and has the next one follow in a later frame.
     void initTexture(int index);
+    void loadNextSheet(int loadedIndex) { initTexture(loadedIndex + 1); }
     /// Has every frame of a sheet drawn, out of sight, so that no later scene pays for its first use.
     void initTextureCache(const char* plist);
     /// Runs code once whose first use would otherwise make a later frame stutter.

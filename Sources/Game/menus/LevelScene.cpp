@@ -139,7 +139,7 @@ void LevelScene::initButtons(Node* layer)
     };
     add(BUTTON_ACHIEVEMENT, "btn_achievement", &LevelScene::onTouchAchievement, Right);
     add(BUTTON_LEADERBOARD, "btn_leaderboard", &LevelScene::onTouchLeaderboard, Right, LEADERBOARD_OFFSET);
-    add(BUTTON_BACK, "btn_back", &LevelScene::onTouchBack, Left);
+    add(BUTTON_BACK, "btn_back", &LevelScene::onTouchBackButton, Left);
 }
 
 void LevelScene::initPageIndicator(Node* layer)
@@ -156,11 +156,14 @@ void LevelScene::initPageIndicator(Node* layer)
         dot->setTag(DOT_TAG + planet);
     }
 
-    currentPlanet.subscribe(0, [this, indicator](int planet) {
-        Helper::setActiveChild(indicator, CURSOR_TAG, planetCount, {planet});
-        Helper::setInactiveChild(indicator, DOT_TAG, planetCount, {planet});
-    });
+    currentPlanet.subscribe(0, [this, indicator](int planet) { onCurrentPlanetChanged(indicator, planet); });
     currentPlanet = 0;
+}
+
+void LevelScene::onCurrentPlanetChanged(Node* indicator, int planet) const
+{
+    Helper::setActiveChild(indicator, CURSOR_TAG, planetCount, {planet});
+    Helper::setInactiveChild(indicator, DOT_TAG, planetCount, {planet});
 }
 
 void LevelScene::reopenPlanet(int planet)
@@ -223,9 +226,15 @@ void LevelScene::onTouchPlanetButton(int planet)
 void LevelScene::onTouchPlanet(int planet)
 {
     grid = level_grid::create(planet, [this, planet](int level) {
-        return whenAtRest([this, planet, level] { onTouchLevel(planet, level); }, CHOICE_SOUND);
+        return whenAtRest([this, planet, level] { onTouchLevelButton(planet, level); }, nullptr);
     });
     addSurfaceNode(GRID, addAtCenter(getLayer(LAYER_INTERFACE), grid, GRID_OFFSET));
+}
+
+void LevelScene::onTouchLevelButton(int planet, int level)
+{
+    playSound(CHOICE_SOUND);
+    onTouchLevel(planet, level);
 }
 
 void LevelScene::onTouchAchievement()

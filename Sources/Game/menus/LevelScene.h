@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class ModalDialog;
+
 /// The level choice: a carousel of planets, each of which opens into the grid of its levels. While the
 /// scene parameters name a planet, as they do after a level, it starts on that planet's grid.
 class LevelScene : public MenuScene {
@@ -47,12 +49,13 @@ private:
 
     // The carousel, the grid and the buttons (LevelScene.cpp)
 
-    void initUI();
+    virtual void initUI();
     void initInterface(engine::Node* layer);
     void initCarousel(engine::Node* layer);
     void initButtons(engine::Node* layer);
     void initPageIndicator(engine::Node* layer);
     static std::vector<Panel*> createPlanetList(int count, int stars, std::vector<bool>& unlocked);
+    void onCurrentPlanetChanged(engine::Node* indicator, int planet) const;
     void reopenPlanet(int planet);
 
     /// Sizes the planets by their distance from the middle, and lets the one that is there move.
@@ -62,8 +65,10 @@ private:
     void onTouchPlanetButton(int planet);
     /// Builds the planet's grid.
     void onTouchPlanet(int planet);
+    void onTouchLevelButton(int planet, int level);
     void onTouchAchievement();
     void onTouchLeaderboard();
+    void onTouchBackButton() { onTouchBack(); }
     void onTouchBack();
 
     // Dialogs (LevelSceneDialogs.cpp)
@@ -71,11 +76,14 @@ private:
     enum class Prompt { First, Second };
 
     void onTouchLevel(int planet, int level);
+    void onTouchPlayDialogPlay(ModalDialog* dialog, int planet, int level);
     void startLevel(int planet, int level);
-    static void skipLevel(int planet, int level);
+    static void onTouchPlayDialogSkip(ModalDialog* dialog, int planet, int level);
     /// Asks for a rating when the count of clears has reached one of two marks, once for each.
     void askForFeedbackIfDue();
     void showFeedbackDialog(Prompt kind);
+    static void onTouchFeedbackOk(ModalDialog* dialog, Prompt kind);
+    static void openStorePage();
     void showSocialNotConnected();
 
     // The background (LevelSceneBackground.cpp)
@@ -83,12 +91,25 @@ private:
     void initBackground(engine::Node* layer);
     void scrollBackground(float carouselOffset);
     void startMeteorTimer();
+    void onMeteorTimer();
     void playAnimationMeteor();
+    static void stepMeteor(engine::Node* meteor, engine::Vec2 start, engine::Vec2 end, float t);
+    static void removeMeteor(engine::Node* meteor) { meteor->removeFromParent(); }
 
     // From the carousel to the grid and back (LevelSceneZoom.cpp)
 
     void playAnimationPivotZoomIn();
+    static void stepGridZoomIn(engine::Node* growing, float t);
+    void stepPivotZoomIn(float t);
+    void onGridZoomInEnd(engine::Node* grown);
+    void onPivotZoomInEnd();
+
     void playAnimationPivotZoomOut();
+    static void stepGridZoomOut(engine::Node* shrinking, float t);
+    void stepPivotZoomOut(float t);
+    void onGridZoomOutEnd(engine::Node* gone);
+    void onPivotZoomOutEnd();
+
     /// Poses the planets. At a `zoom` of 1 the current one has swollen and faded away, and at a
     /// `presence` of 0 the others and all the labels have shrunk to nothing.
     void posePlanets(float zoom, float presence);

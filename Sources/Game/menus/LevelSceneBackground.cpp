@@ -64,12 +64,15 @@ void LevelScene::scrollBackground(float carouselOffset)
 
 void LevelScene::startMeteorTimer()
 {
-    DependentTask timer(this, METEOR_PERIOD_MS, [this](Node*) {
-        if (isActivated())
-            playAnimationMeteor();
-    });
+    DependentTask timer(this, METEOR_PERIOD_MS, [this](Node*) { onMeteorTimer(); });
     timer.repeat = true;
     runDependentTask(timer);
+}
+
+void LevelScene::onMeteorTimer()
+{
+    if (isActivated())
+        playAnimationMeteor();
 }
 
 void LevelScene::playAnimationMeteor()
@@ -84,6 +87,10 @@ void LevelScene::playAnimationMeteor()
     meteor->setScale(size / 2);
     runDependentTask(
         meteor, static_cast<long long>(METEOR_FLIGHT_MS / size),
-        [start, end](Node* node, float t) { node->setPosition(start + (end - start) * t); },
-        [](Node* node) { node->removeFromParent(); });
+        [start, end](Node* node, float t) { stepMeteor(node, start, end, t); }, removeMeteor);
+}
+
+void LevelScene::stepMeteor(Node* meteor, Vec2 start, Vec2 end, float t)
+{
+    meteor->setPosition(start + (end - start) * t);
 }

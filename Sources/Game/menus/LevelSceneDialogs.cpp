@@ -52,12 +52,14 @@ void LevelScene::onTouchLevel(int planet, int level)
 
     ModalDialog* dialog = ModalDialog::popIn(this, panel, POPUP_KEY_PRIMARY);
     dialog->bindClose(POPUP_KEY_PRIMARY);
-    dialog->bindLeave(POPUP_KEY_CONFIRM, [this, planet, level] { startLevel(planet, level); });
+    dialog->bind(POPUP_KEY_CONFIRM, [=, this] { onTouchPlayDialogPlay(dialog, planet, level); });
     dialog->bind(POPUP_KEY_LEVEL_LEADERBOARD, [this] { onTouchLeaderboard(); });
-    dialog->bind(POPUP_KEY_LEVEL_SKIP, [dialog, planet, level] {
-        skipLevel(planet, level);
-        dialog->fadeTo(scenes::createLevelScene);
-    });
+    dialog->bind(POPUP_KEY_LEVEL_SKIP, [=] { onTouchPlayDialogSkip(dialog, planet, level); });
+}
+
+void LevelScene::onTouchPlayDialogPlay(ModalDialog* dialog, int planet, int level)
+{
+    dialog->leave([this, planet, level] { startLevel(planet, level); });
 }
 
 void LevelScene::startLevel(int planet, int level)
@@ -72,13 +74,14 @@ void LevelScene::startLevel(int planet, int level)
     fadeTo(scenes::createPlayScene);
 }
 
-void LevelScene::skipLevel(int planet, int level)
+void LevelScene::onTouchPlayDialogSkip(ModalDialog* dialog, int planet, int level)
 {
     passOnLevel(planet, level);
     LocalData::instance()->setRecordStar(planet, level, RECORD_SKIPPED);
     Helper::checkAchievement(ACHIEVEMENT_FIRST_SKIP);
     LocalData::instance()->save();
     plugin::helper::sendEvent("PLAY", "SKIP", plib::make_str("%0_%1", planet, level).c_str());
+    dialog->fadeTo(scenes::createLevelScene);
 }
 
 void LevelScene::askForFeedbackIfDue()
@@ -100,12 +103,20 @@ void LevelScene::showFeedbackDialog(Prompt kind)
     ModalDialog* dialog =
         ModalDialog::popIn(this, Popup::createAlertPopupOkCancel(text, PROMPT_FONT_SIZE), POPUP_KEY_CANCEL);
     dialog->bindClose(POPUP_KEY_CANCEL);
-    dialog->bind(POPUP_KEY_CONFIRM, [dialog, kind] {
-        dialog->close([] { plugin::helper::launchAppStore(settings::STORE_PACKAGE); });
-        // Who has said yes is not asked again.
-        if (kind == Prompt::First)
-            saveFlag(FLAG_SECOND_RATE_US_SHOWN);
-    });
+    dialog->bind(POPUP_KEY_CONFIRM, [dialog, kind] { onTouchFeedbackOk(dialog, kind); });
+}
+
+void LevelScene::onTouchFeedbackOk(ModalDialog* dialog, Prompt kind)
+{
+    dialog->close(openStorePage);
+    // Who has said yes is not asked again.
+    if (kind == Prompt::First)
+        saveFlag(FLAG_SECOND_RATE_US_SHOWN);
+}
+
+void LevelScene::openStorePage()
+{
+    plugin::helper::launchAppStore(settings::STORE_PACKAGE);
 }
 
 void LevelScene::showSocialNotConnected()

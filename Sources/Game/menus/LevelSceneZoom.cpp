@@ -26,17 +26,38 @@ void LevelScene::playAnimationPivotZoomIn()
     getMarkedNode(PAGE_INDICATOR)->setVisible(false);
     grid->setScale(0);
 
+    // One task moves both the grid and the planets, so that input never finds one ahead of the other.
     const auto step = [this](Node* growing, float t) {
-        const float zoom = intpolu(0, 1, t);
-        growing->setScale(zoom);
-        posePlanets(zoom, 1 - zoom);
+        stepGridZoomIn(growing, t);
+        stepPivotZoomIn(t);
     };
-    runDependentTask(grid, ZOOM_MS, step, [this, step](Node* grown) {
-        // After a slow frame the last step may lie far from the end.
-        step(grown, 1);
-        showCarousel(false);
-        popAnimationStack();
+    runDependentTask(grid, ZOOM_MS, step, [this](Node* grown) {
+        onGridZoomInEnd(grown);
+        onPivotZoomInEnd();
     });
+}
+
+void LevelScene::stepGridZoomIn(Node* growing, float t)
+{
+    growing->setScale(intpolu(0, 1, t));
+}
+
+void LevelScene::stepPivotZoomIn(float t)
+{
+    posePlanets(intpolu(0, 1, t), intpolu(1, 0, t));
+}
+
+void LevelScene::onGridZoomInEnd(Node* grown)
+{
+    // After a slow frame the last step may lie far from the end.
+    stepGridZoomIn(grown, 1);
+    popAnimationStack();
+}
+
+void LevelScene::onPivotZoomInEnd()
+{
+    stepPivotZoomIn(1);
+    showCarousel(false);
 }
 
 void LevelScene::playAnimationPivotZoomOut()
@@ -46,16 +67,35 @@ void LevelScene::playAnimationPivotZoomOut()
     showCarousel(true);
 
     const auto step = [this](Node* shrinking, float t) {
-        const float zoom = intpold(1, 0, t);
-        shrinking->setScale(zoom);
-        posePlanets(zoom, intpolu(0, 1, t));
+        stepGridZoomOut(shrinking, t);
+        stepPivotZoomOut(t);
     };
-    runDependentTask(std::exchange(grid, nullptr), ZOOM_MS, step, [this, step](Node* gone) {
-        step(gone, 1);
-        gone->removeFromParent();
-        zoomedIn = false;
-        popAnimationStack();
+    runDependentTask(std::exchange(grid, nullptr), ZOOM_MS, step, [this](Node* gone) {
+        onGridZoomOutEnd(gone);
+        onPivotZoomOutEnd();
     });
+}
+
+void LevelScene::stepGridZoomOut(Node* shrinking, float t)
+{
+    shrinking->setScale(intpold(1, 0, t));
+}
+
+void LevelScene::stepPivotZoomOut(float t)
+{
+    posePlanets(intpold(1, 0, t), intpolu(0, 1, t));
+}
+
+void LevelScene::onGridZoomOutEnd(Node* gone)
+{
+    gone->removeFromParent();
+    popAnimationStack();
+}
+
+void LevelScene::onPivotZoomOutEnd()
+{
+    stepPivotZoomOut(1);
+    zoomedIn = false;
 }
 
 void LevelScene::posePlanets(float zoom, float presence)

@@ -60,7 +60,7 @@ void MainScene::initButtons(Node* layer)
         addAtCenter(layer, popup::createButton(PLAY_BUTTON_SIZE, "btn_action"), PLAY_BUTTON_OFFSET);
     addAtCenter(play, Sprite::createFromFrame("icon_action_play.png"));
     play->setTag(BUTTON_PLAY);
-    play->onClick = whenAtRest([this] { onTouchStart(); }, nullptr);
+    play->onClick = whenAtRest([this] { onPlayButton(); }, nullptr);
     addSurfaceNode(BUTTON_PLAY, play);
 
     Button* service = addDocked(layer, popup::createButton(CORNER_BUTTON_SIZE, "btn_gpg"), Right | Bottom);
@@ -126,7 +126,7 @@ void MainScene::onTouchSocialPage(Button* button)
 void MainScene::lockButton(Button* button)
 {
     button->setTouchable(false);
-    runDependentTask(button, BUTTON_LOCK_MS, [button](Node*) { button->setTouchable(true); });
+    runDependentTask(button, BUTTON_LOCK_MS, [button](Node*) { unlockButton(button); });
 }
 
 void MainScene::onTouchMenuExpand()
@@ -171,7 +171,17 @@ void MainScene::onTouchBack()
     Panel* question = Popup::createAlertPopupOkCancel(Helper::getLocalizedText("quit_title"), QUIT_FONT_SIZE);
     ModalDialog* dialog = ModalDialog::popIn(this, question, POPUP_KEY_CANCEL);
     dialog->bindClose(POPUP_KEY_CANCEL);
-    dialog->bindLeave(POPUP_KEY_CONFIRM, [] { engine::director().quit(); });
+    dialog->bind(POPUP_KEY_CONFIRM, [dialog] { onTouchQuitOk(dialog); });
+}
+
+void MainScene::onTouchQuitOk(ModalDialog* dialog)
+{
+    dialog->leave(quitApplication);
+}
+
+void MainScene::quitApplication()
+{
+    engine::director().quit();
 }
 
 void MainScene::showGooglePlayLogout()

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class ModalDialog;
+
 /// The lobby: the animated title, the button that starts play, the game service, the social page and a
 /// side menu with the sound switches. The back key asks whether to quit.
 class MainScene : public MenuScene {
@@ -46,6 +48,7 @@ private:
     void bindMenu(Panel* menu);
     Panel* getSideMenu() const { return optionsWindow->getContentNode(); }
 
+    void onPlayButton() { onTouchStart(); }
     void onTouchStart() { onTouchStartPost(); }
     /// Leads to the tutorial until that is finished, and from then on to the level choice.
     void onTouchStartPost();
@@ -53,14 +56,19 @@ private:
     void onTouchSocialPage(sxlib::Button* button);
     /// Gives the platform time to answer before the button can ask again.
     void lockButton(sxlib::Button* button);
+    static void unlockButton(sxlib::Button* button) { button->setTouchable(true); }
     void onTouchMenuExpand();
     void onMenuSlideEnd();
     void onTouchBack();
+    static void onTouchQuitOk(ModalDialog* dialog);
+    static void quitApplication();
     void showAlert(const char* text, Action afterwards = {});
 
     // The title's animation (MainSceneTitle.cpp)
 
     void initTitle(engine::Node* layer);
+    void onTitleAppear() { playAnimationAppear(); }
+    void onTitleThrow() { playAnimationThrow(); }
     /// Gathers sparks around the title, which then throws them off.
     void playAnimationAppear();
     void playAnimationThrow();

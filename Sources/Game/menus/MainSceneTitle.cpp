@@ -60,8 +60,8 @@ void MainScene::initTitle(Node* layer)
 {
     const TitleScreen screen = TitleScreen::addTo(layer);
     screen.title->runAction(
-        act::forever(act::sequence({act::call([this] { playAnimationAppear(); }), act::wait(GATHERING_TIME),
-                                    act::call([this] { playAnimationThrow(); }), createBounce()})));
+        act::forever(act::sequence({act::call([this] { onTitleAppear(); }), act::wait(GATHERING_TIME),
+                                    act::call([this] { onTitleThrow(); }), createBounce()})));
     for (int i = 0; i < TitleScreen::DOT_COUNT; ++i)
         pulse(screen.dots.at(i), i);
 }
