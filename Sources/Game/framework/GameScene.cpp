@@ -14,6 +14,16 @@ namespace {
 constexpr long long FADE_MS = 200;
 constexpr float FAINTEST_VOLUME = 0.0001f;
 
+void onToggleMusic(bool on)
+{
+    AppConf::instance()->setVolumeBgm(on ? 1 : 0);
+}
+
+void onToggleSound(bool on)
+{
+    AppConf::instance()->setVolumeSfx(on ? 1 : 0);
+}
+
 } // namespace
 
 bool GameScene::init()
@@ -60,18 +70,17 @@ bool GameScene::runBackHandler()
 
 void GameScene::bindSoundSwitches(Panel* menu, int musicKey, int soundKey)
 {
-    AppConf* settings = AppConf::instance();
-    const auto bind = [&](int key, float volume, void (AppConf::*setVolume)(float)) {
+    const auto bind = [&](int key, float volume, void (*onToggle)(bool)) {
         auto* box = static_cast<sxlib::CheckBox*>(menu->getInteractiveNode(key));
         box->setChecked(volume > FAINTEST_VOLUME);
-        box->onToggle = [this, settings, setVolume](sxlib::CheckBox* toggled) {
+        box->onToggle = [this, onToggle](sxlib::CheckBox* toggled) {
             playClick();
-            (settings->*setVolume)(toggled->isChecked() ? 1 : 0);
-            settings->save();
+            onToggle(toggled->isChecked());
+            AppConf::instance()->save();
         };
     };
-    bind(musicKey, settings->getVolumeBgm(), &AppConf::setVolumeBgm);
-    bind(soundKey, settings->getVolumeSfx(), &AppConf::setVolumeSfx);
+    bind(musicKey, AppConf::instance()->getVolumeBgm(), onToggleMusic);
+    bind(soundKey, AppConf::instance()->getVolumeSfx(), onToggleSound);
 }
 
 void GameScene::reportLevelStart(int planet, int level)

@@ -84,11 +84,14 @@ void ModalDialog::close(Action afterwards)
 {
     // The animation keeps input away, and a dialog that opens meanwhile finds the stacks in order.
     scene->popModal();
-    leave([this, afterwards = std::move(afterwards)] {
-        removeFromParent();
-        if (afterwards)
-            afterwards();
-    });
+    leave([this, afterwards = std::move(afterwards)] { removeDialog(afterwards); });
+}
+
+void ModalDialog::removeDialog(const Action& afterwards)
+{
+    removeFromParent();
+    if (afterwards)
+        afterwards();
 }
 
 void ModalDialog::leave(Action afterwards)

@@ -41,6 +41,7 @@ private:
     ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam entrance, AniType exitType);
 
     void pressDialogDefaultButton();
+    void removeDialog(const Action& afterwards);
 
     GameScene* scene = nullptr;
     Panel* panel = nullptr;
