@@ -32,7 +32,6 @@ constexpr std::array LINES{
     "- Special Thanks -",
     "SDL, SDL_image and SDL_mixer",
     "Mesa",
-    "GLM",
     "Pango",
     "Cairo",
     "RapidXML",
@@ -44,7 +43,8 @@ constexpr std::array LINES{
     "The M+ fonts",
     "The Liberation fonts",
     "The VL Gothic fonts",
-    "GCC, CMake and Ninja",
+    "GCC",
+    "CMake and Ninja",
     "GoogleTest",
 };
 /// The room for the title, and for the screen on which the roll stops.
