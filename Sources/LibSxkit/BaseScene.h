@@ -125,6 +125,7 @@ private:
     void beginTouch(engine::Vec2 location);
     void moveTouch(engine::Vec2 location);
     void endTouch(engine::Vec2 location);
+    void cancelTouch();
     /// Hands a later phase of the touch to the node that has it, if any.
     void continueTouch(const std::function<void(InteractiveNode&)>& deliver);
     /// Logs a key event and tells whether it may reach the scene.

@@ -83,15 +83,13 @@ void BaseScene::initTouch(engine::Input& input)
     };
     listener.onMoved = [this](const Touch& touch) { moveTouch(touch.location); };
     listener.onEnded = [this](const Touch& touch) { endTouch(touch.location); };
+    listener.onCancelled = [this](const Touch&) { cancelTouch(); };
     input.addTouchListener(*this, std::move(listener));
 }
 
 void BaseScene::beginTouch(Vec2 location)
 {
-    continueTouch([this](InteractiveNode& loser) {
-        touchedSurfaceKey.reset();
-        loser.invokeTouchCanceled(touchLocation);
-    });
+    cancelTouch();
 
     touchLocation = location;
     findSurfaceNode(location, [&](int key, InteractiveNode* node) {
@@ -111,6 +109,14 @@ void BaseScene::endTouch(Vec2 location)
     continueTouch([&](InteractiveNode& node) {
         touchedSurfaceKey.reset();
         node.invokeTouchEnded(location);
+    });
+}
+
+void BaseScene::cancelTouch()
+{
+    continueTouch([this](InteractiveNode& node) {
+        touchedSurfaceKey.reset();
+        node.invokeTouchCanceled(touchLocation);
     });
 }
 

@@ -109,6 +109,15 @@ TEST_F(PivotTest, ADragThatASecondFingerTakesAwayStillSnaps)
     expectToSettleOn(3);
 }
 
+TEST_F(PivotTest, ADragThatTheSystemCancelsStillSnaps)
+{
+    build(Orientation::Horizontal, 6, 2, false);
+    game.touchDown(CENTER);
+    game.touchMove(CENTER - Vec2(60, 0));
+    game.touchCancel(CENTER);
+    expectToSettleOn(3);
+}
+
 TEST_F(PivotTest, ACircularCarouselGoesRoundBothWaysWithNeighboursOnBothSides)
 {
     build(Orientation::Horizontal, 4, 0, true);

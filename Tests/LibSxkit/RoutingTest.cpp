@@ -220,6 +220,14 @@ TEST_P(RoutingTest, AButtonThatLosesItsTouchToASecondFingerIsCanceled)
     EXPECT_EQ(takeEvents(), (Events{"a press", "a cancel", "b press", "b click", "a press", "a cancel"}));
 }
 
+TEST_P(RoutingTest, ATouchThatTheSystemCancelsReleasesItsButtonWithoutAClick)
+{
+    add(1, makeButton("a", A));
+    game.touchDown(A);
+    game.touchCancel(A);
+    EXPECT_EQ(takeEvents(), (Events{"a press", "a cancel"}));
+}
+
 TEST_P(RoutingTest, ACallbackMayDestroyItsButtonAndItsSurfaceInAnyPhase)
 {
     for (const auto phase : {&Button::onPress, &Button::onClick, &Button::onCancel}) {

@@ -132,6 +132,17 @@ TEST_F(WindowEventsTest, WithoutFocusOrMinimisedIsTheBackgroundWhereNothingBegin
     EXPECT_EQ(journal.take(), "");
 }
 
+TEST_F(WindowEventsTest, LosingTheFocusCancelsWhatIsDown)
+{
+    mouse(SDL_MOUSEBUTTONDOWN, 0, 100);
+    mouse(SDL_MOUSEMOTION, 10, 100);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    mouse(SDL_MOUSEMOTION, 20, 100);
+    mouse(SDL_MOUSEBUTTONUP, 20, 100);
+    EXPECT_EQ(journal.take(), "began 1,749; moved 21,749; cancelled 21,749; ");
+}
+
 TEST(FramePacer, KeepsItsBeatThroughLateWakingButDoesNotCatchUpAfterAStall)
 {
     FramePacer pacer;

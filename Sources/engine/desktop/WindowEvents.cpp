@@ -68,7 +68,16 @@ void WindowEvents::handleWindow(const SDL_WindowEvent& event)
         minimised = false;
         break;
     }
-    runtime.setInBackground(minimised || !focused);
+    const bool background = minimised || !focused;
+    if (background)
+        cancelTouches();
+    runtime.setInBackground(background);
+}
+
+void WindowEvents::cancelTouches()
+{
+    for (const auto& [pointer, finger] : std::exchange(fingers, {}))
+        runtime.getInput().dispatchTouch(TouchPhase::Cancelled, finger);
 }
 
 void WindowEvents::handleKey(const SDL_KeyboardEvent& event)
@@ -112,14 +121,15 @@ void WindowEvents::touch(Pointer pointer, TouchPhase phase, Vec2 location)
         const bool onPicture = Rect({}, visibleSize()).contains(location);
         if (!onPicture || runtime.isInBackground())
             return;
-        // Still down if it was lifted while another window had the focus.
+        // Still down if its release went to another window.
         touch(pointer, TouchPhase::Cancelled, location);
-        fingers[pointer] = nextFinger++;
+        fingers[pointer].finger = nextFinger++;
     }
     const auto down = fingers.find(pointer);
     if (down == fingers.end())
         return;
-    const Touch event{down->second, location};
+    down->second.location = location;
+    const Touch event = down->second;
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
         fingers.erase(down);
     runtime.getInput().dispatchTouch(phase, event);

@@ -31,6 +31,8 @@ private:
     using Pointer = std::pair<Source, long long>;
 
     void handleWindow(const SDL_WindowEvent& event);
+    /// A window in the background may never hear of their ends.
+    void cancelTouches();
     void handleKey(const SDL_KeyboardEvent& event);
     void handleMouse(TouchPhase phase, int x, int y);
     void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
@@ -41,8 +43,8 @@ private:
     Runtime& runtime;
     const GlWindow& window;
     std::map<int, std::function<Vec2(Size)>> keyLocations;
-    /// The finger number of every pointer that is down.
-    std::map<Pointer, int> fingers;
+    /// Every pointer that is down: its finger number, and where it was last seen.
+    std::map<Pointer, Touch> fingers;
     int nextFinger = 0;
     bool backHeld = false;
     bool focused = true;
