@@ -216,7 +216,8 @@ void LevelScene::runPlanetAnimation(int planet, long long ms)
 
 void LevelScene::onTouchPlanetButton(int planet)
 {
-    if (planet != currentPlanet || zoomedIn)
+    // A tap that catches the carousel early in a flick has just sent it back to where it came from.
+    if (planet != currentPlanet || planet != carousel->getPivotIndex() || zoomedIn)
         return;
     playSound(CHOICE_SOUND);
     onTouchPlanet(planet);

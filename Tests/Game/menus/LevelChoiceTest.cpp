@@ -106,6 +106,23 @@ TEST(LevelChoice, OnlyThePlanetInTheMiddleIsLargeMovesAndOpens)
     EXPECT_FALSE(choice.isZoomedIn());
 }
 
+TEST(LevelChoice, ATapThatSendsTheCarouselBackDoesNotOpenThePlanetOnItsWayIn)
+{
+    WholeGame game(Progress().totalStars(36).file());
+    const LevelScene& choice = game.goToPlanets();
+    const engine::Vec2 flicked = engine::visibleSize().center() - engine::Vec2(60, 0);
+    game.touchDown(engine::visibleSize().center());
+    game.touchMove(flicked);
+    game.touchUp(flicked);
+    game.step();
+    ASSERT_EQ(choice.getCurrentPlanet(), 1);
+
+    game.tap(*choice.getPlanetPanel(1));
+    game.step();
+    EXPECT_EQ(choice.getCurrentPlanet(), 0);
+    EXPECT_FALSE(choice.isZoomedIn());
+}
+
 TEST(LevelChoice, ALevelOpensWhenTheOneBeforeIsClearedOrSkipped)
 {
     WholeGame game(Progress()
