@@ -243,6 +243,20 @@ TEST_F(Result, CountsStarsThenTimeThenTheTotal)
     EXPECT_EQ(dialog->getPosition(), MIDDLE);
 }
 
+TEST_F(Result, StandsStillInTheBackground)
+{
+    clear(EASY_LEVEL);
+    boxAt(450);
+    scene().invokeActivation(false);
+    advanceClock(60'000);
+    scene().invokeActivation(true);
+    game.step();
+
+    EXPECT_EQ(heard("snd_result_star.mp3"), 1);
+    EXPECT_EQ(scene().getModalCount(), 1);
+    EXPECT_THAT(boxAt(4850), ElementsAre("Final score", plib::make_str(records().getScore(0, 0).total), ""));
+}
+
 TEST_F(Result, WithoutStarsOrARecordIsShorterAndQuieter)
 {
     records().setRecordStar(0, 0, 3);
