@@ -50,7 +50,7 @@ long long Monkey::playFrame()
         changeMood();
 
     if (player) {
-        letPlayerPress();
+        player->steer();
     } else {
         if (engine::director().isPaused() && oneIn(FRAMES_IN_BACKGROUND))
             game.enterForeground();
@@ -72,7 +72,7 @@ void Monkey::handOver(int frames)
     lift(0);
     lift(1);
     if (const PlayScene* level = runningLevel()) {
-        player.emplace(level->getBoard(), dice());
+        player.emplace(*level, dice());
         framesLeft = frames;
         unevenFrames = false;
     }
@@ -86,12 +86,6 @@ void Monkey::changeMood()
     unevenFrames = oneIn(2);
     if (runningLevel() && oneIn(MOODS_PER_HAND_OVER))
         handOver(roll(LONGEST_HAND_OVER));
-}
-
-void Monkey::letPlayerPress()
-{
-    if (const Press press = player->play(runningLevel()->getBoard()); press != Press::Nothing)
-        game.tap(WholeGame::control(press == Press::Reverse ? HUD_REVERSE : HUD_ROTATE));
 }
 
 void Monkey::act()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestPlayer.h"
+#include "support/Pilot.h"
 #include "support/WholeGame.h"
 
 #include <array>
@@ -35,7 +35,6 @@ private:
     const auto& anyOf(const auto& choices) { return choices[roll(static_cast<int>(std::size(choices)))]; }
 
     void changeMood();
-    void letPlayerPress();
     void act();
     long long runUnevenFrame();
 
@@ -55,7 +54,7 @@ private:
     std::mt19937 dice;
     /// Where each finger is while it is down.
     std::array<std::optional<engine::Vec2>, 2> fingers;
-    std::optional<TestPlayer> player;
+    std::optional<Pilot> player;
 
     // The mood
     int framesLeft = 0;

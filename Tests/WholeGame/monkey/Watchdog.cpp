@@ -17,7 +17,6 @@ constexpr long long PATIENCE_MS = 10'000;
 constexpr long long CREDITS_PATIENCE_MS = 45'000;
 /// A stall counts no more than the game's own steps make of it.
 constexpr long long LONGEST_FRAME_MS = 50;
-constexpr int LONGEST_SNAP_FRAMES = 60;
 
 void require(bool condition, const char* failure)
 {
@@ -60,12 +59,11 @@ void Watchdog::check(long long frameMilliseconds, bool touching)
 {
     if (engine::director().isPaused())
         return;
-    framesUntouched = touching ? 0 : framesUntouched + 1;
 
     checkInputComesBack(frameMilliseconds);
     require(touching || std::ranges::none_of(liveControls(), looksPressed),
             "A button looks pressed without a finger.");
-    checkLevelChoice();
+    checkLevelChoice(touching);
     checkLevel();
 }
 
@@ -79,19 +77,18 @@ void Watchdog::checkInputComesBack(long long frameMilliseconds)
             "Input does not come back.");
 }
 
-void Watchdog::checkLevelChoice()
+void Watchdog::checkLevelChoice(bool touching)
 {
     const LevelScene* choice = WholeGame::scene<LevelScene>();
-    const std::optional<int> before =
-        std::exchange(lastPlanet, choice ? std::optional(choice->getCurrentPlanet()) : std::nullopt);
     if (!choice)
-        return;
+        return lastCarousel.reset();
+    const Carousel now{choice->getCurrentPlanet(), choice->getCarousel()->getPivotPos().x};
+    const Carousel before = std::exchange(lastCarousel, now).value_or(now);
 
-    if (choice->getGrid() && before)
-        require(before == lastPlanet, "The carousel has turned under an open grid.");
-    if (framesUntouched > LONGEST_SNAP_FRAMES)
-        require(std::fmod(choice->getCarousel()->getPivotPos().x, planet_panel::SIZE.width) == 0,
-                "The carousel rests between two planets.");
+    require(!choice->getGrid() || now.planet == before.planet, "The carousel has turned under an open grid.");
+    const bool resting = !touching && now.offset == before.offset;
+    require(!resting || std::fmod(now.offset, planet_panel::SIZE.width) == 0,
+            "The carousel rests between two planets.");
 }
 
 } // namespace test

@@ -10,13 +10,17 @@ public:
     void check(long long frameMilliseconds, bool touching);
 
 private:
+    struct Carousel {
+        int planet = 0;
+        float offset = 0;
+    };
+
     void checkInputComesBack(long long frameMilliseconds);
-    void checkLevelChoice();
+    void checkLevelChoice(bool touching);
 
     long long millisecondsWithoutInput = 0;
-    int framesUntouched = 0;
-    /// The level choice's current planet after the last frame.
-    std::optional<int> lastPlanet;
+    /// As the last frame left it, if that showed the level choice.
+    std::optional<Carousel> lastCarousel;
 };
 
 } // namespace test
