@@ -39,7 +39,7 @@ Node* showNumber(Node* holder, int tag, const std::string& text)
 
 void __showAnimatedNumber(Node* holder, int tag, long long ms, const std::string& text)
 {
-    BaseScene::getCurrentScene()->runDependentTask(
-        holder, ms, [=](Node* node, float progress) { showNumber(node, tag, scrambled(text, progress)); },
-        [=](Node* node) { showNumber(node, tag, text)->setTag(Node::NO_TAG); });
+    const auto stepAnimatedNumber = [=](Node* node, float p) { showNumber(node, tag, scrambled(text, p)); };
+    const auto finishAnimatedNumber = [=](Node* node) { showNumber(node, tag, text)->setTag(Node::NO_TAG); };
+    BaseScene::getCurrentScene()->runDependentTask(holder, ms, stepAnimatedNumber, finishAnimatedNumber);
 }

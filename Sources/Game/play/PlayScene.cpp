@@ -59,8 +59,13 @@ Vec2 PlayScene::toSpritePos(const Point& point)
 
 void PlayScene::initUI()
 {
-    backdrop::addDriftingSpace(this, getLayer(LAYER_BACKGROUND));
+    initBackground(getLayer(LAYER_BACKGROUND));
     initInterface(getLayer(LAYER_INTERFACE));
+}
+
+void PlayScene::initBackground(Node* layer)
+{
+    backdrop::addDriftingSpace(this, layer);
 }
 
 void PlayScene::initMap()

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+class ModalDialog;
+
 /// One level or tutorial map, from its intro to its result. `SharedData` says which.
 ///
 /// The rules are the board's. The scene steps it every frame and mirrors it in the scene graph, and
@@ -69,6 +71,7 @@ private:
 
     // Set-up (PlayScene.cpp)
     void initUI();
+    void initBackground(Node* layer);
     void initMap();
     void initMapPost();
     void initBoardLayers();
@@ -112,6 +115,8 @@ private:
     void playAnimationButton(bool show);
     void handleTouchReverse();
     void handleTouchRotate();
+    void onReverseTap() { handleTouchReverse(); }
+    void onRotateTap() { handleTouchRotate(); }
     void onPauseTap();
     void pause();
 
@@ -119,13 +124,22 @@ private:
     void initEventHandlers();
     void onGemTaken(const Point& place);
     void onTakeItem(const ItemObject& item);
+    void onItemExpired(const ItemObject& item);
+    void onTriggeredEvent(const CharacterObject& enemy, const TriggerInfo& action, int phase);
+    void onCharacterDirectionChanged(int id) { setCharacterDirection(id); }
     void onBridgeRotateBegin(int bridge);
     void onBridgeRotateEnd(int bridge);
-    void onBridgeBorderCrossed(const CharacterObject& character);
+    void onCharacterEnterBridge(const CharacterObject& character, const BridgeObject*);
+    void onCharacterLeaveBridge(const CharacterObject& character, const BridgeObject*);
+    void onBuffAttached(const CharacterObject& character, BuffType buff, bool hadBefore);
+    void onBuffExpired(const CharacterObject& character, BuffType buff);
     void onMissileAdded(const MissileObject& missile);
     void onMissileRemoved(int id);
+    void onFloatingObjectAdded(const FloatingObject& object) { floatingObjects.insert(object.hash()); }
+    void onFloatingObjectRemoved(long long key, FloatingObjectType) { floatingObjects.erase(key); }
     void onBridgeRouteChanged(const std::vector<PathSpriteInfo>& pieces);
     void clearRoute();
+    void refreshMarkerFor(const CharacterObject& character);
     void handleBuffAttached(const CharacterObject& character, BuffType buff, bool hadBefore);
     void handleBuffExpired(const CharacterObject& character, BuffType buff);
     void handleTriggeredEvent(const CharacterObject& enemy, const TriggerInfo& action, int phase);
@@ -142,22 +156,37 @@ private:
     void showStartDialog();
     void onStartTap(Node* button);
     void showPauseDialog();
+    void onPauseResumeButton(ModalDialog* menu);
+    void onPauseRestartButton(ModalDialog* menu);
+    void onPauseQuitButton() { showQuitDialog(); }
     void closePauseMenu();
     void showQuitDialog();
+    void onQuitOkButton(ModalDialog* dialog);
+    static void onQuitCancelButton(ModalDialog* dialog);
     void showDeadDialog();
+    void onDeadLevelsButton(ModalDialog* dialog);
+    void onDeadRetryButton(ModalDialog* dialog);
     void leaveClearedLevel();
     void showFakeEndingDialog();
     void buildFakeEndingScreen();
+    void onFakeEndingOkButton(InteractiveNode* button);
 
     // The result screen (PlaySceneResult.cpp)
     void showClearDialog(int starCount, int kind, long long remainingMs, const ScoreData& score);
-    void stampResultStars(Panel* dialog, int starCount);
-    void countResultStarScore(Panel* dialog, int starCount);
+    void onClearNextButton(ModalDialog* dialog);
+    void scheduleResultStars(Panel* dialog, int starCount);
+    void scheduleResultScore(Panel* dialog, int starCount, long long remainingMs, const ScoreData& score);
+    void scheduleNewRecord(Panel* dialog, int starCount);
+    void stampResultStar(Node* star);
+    void shakeResultStar(Panel* dialog);
+    static void countResultStarScore(Panel* dialog, int starsSoFar);
+    static void showRemainingTimeLabel(Panel* dialog);
     static void showRemainingTime(Panel* dialog, long long remainingMs);
     void countTimeIntoScore(Panel* dialog, long long remainingMs, int timeScore);
+    void showFinalScoreLabel(Panel* dialog);
     void countResultTotalScore(Panel* dialog, int total);
-    void stampNewRecord(Panel* dialog, long long stampMs);
-    void shakeOnImpact(Panel* dialog, long long stampMs, const char* sound);
+    void stampNewRecord(Node* mark);
+    void shakeNewRecord(Panel* dialog);
 
     // The nodes of the board's objects (PlaySceneNodes.cpp)
     static Node* createPathNode(const PlayBoard& board);
@@ -191,6 +220,7 @@ private:
 
     // Effects of the player and of the screen (PlaySceneEffects.cpp)
     void playAnimationBorn();
+    void revealPlayer() { getPlayerNode()->setVisible(true); }
     void playAnimationDead();
     void playAnimationTakeGem(const Point& place);
     Node* replaceAura(PlayTag tag);

@@ -79,13 +79,21 @@ void PlayScene::showPauseDialog()
     bindSoundSwitches(panel, POPUP_KEY_PAUSE_MUSIC, POPUP_KEY_PAUSE_SOUND);
 
     auto* menu = ModalDialog::slideIn(this, panel, POPUP_KEY_PRIMARY, PAUSE_MENU_HIDDEN_WIDTH);
-    const auto resume = [this, menu] { menu->close([this] { closePauseMenu(); }); };
-    menu->bind(POPUP_KEY_PRIMARY, resume, "snd_slide.mp3");
-    menu->bind(POPUP_KEY_PAUSE_RESTART, [this, menu] {
-        menu->fadeTo(scenes::createPlayScene);
-        reportLevelStart(category, levelIndex);
-    });
-    menu->bind(POPUP_KEY_PAUSE_BACK, [this] { showQuitDialog(); });
+    menu->bind(
+        POPUP_KEY_PRIMARY, [this, menu] { onPauseResumeButton(menu); }, "snd_slide.mp3");
+    menu->bind(POPUP_KEY_PAUSE_RESTART, [this, menu] { onPauseRestartButton(menu); });
+    menu->bind(POPUP_KEY_PAUSE_BACK, [this] { onPauseQuitButton(); });
+}
+
+void PlayScene::onPauseResumeButton(ModalDialog* menu)
+{
+    menu->close([this] { closePauseMenu(); });
+}
+
+void PlayScene::onPauseRestartButton(ModalDialog* menu)
+{
+    menu->fadeTo(scenes::createPlayScene);
+    reportLevelStart(category, levelIndex);
 }
 
 void PlayScene::closePauseMenu()
@@ -98,15 +106,35 @@ void PlayScene::showQuitDialog()
 {
     Panel* panel = Popup::createAlertPopupOkCancel(Helper::getLocalizedText("quit_title"), QUIT_FONT_SIZE);
     auto* dialog = ModalDialog::popIn(this, panel, POPUP_KEY_CANCEL);
-    dialog->bindClose(POPUP_KEY_CANCEL);
-    dialog->bindLeave(POPUP_KEY_CONFIRM, [this] { fadeTo(scenes::createLevelScene); });
+    dialog->bind(POPUP_KEY_CONFIRM, [this, dialog] { onQuitOkButton(dialog); });
+    dialog->bind(POPUP_KEY_CANCEL, [dialog] { onQuitCancelButton(dialog); });
+}
+
+void PlayScene::onQuitOkButton(ModalDialog* dialog)
+{
+    dialog->leave([this] { fadeTo(scenes::createLevelScene); });
+}
+
+void PlayScene::onQuitCancelButton(ModalDialog* dialog)
+{
+    dialog->close();
 }
 
 void PlayScene::showDeadDialog()
 {
     auto* dialog = ModalDialog::popIn(this, Popup::createDeadDialog(0), POPUP_KEY_DEAD_QUIT);
-    dialog->bindLeave(POPUP_KEY_DEAD_QUIT, [this] { fadeTo(scenes::createLevelScene); });
-    dialog->bindLeave(POPUP_KEY_DEAD_RETRY, [this] { fadeTo(scenes::createPlayScene); });
+    dialog->bind(POPUP_KEY_DEAD_QUIT, [this, dialog] { onDeadLevelsButton(dialog); });
+    dialog->bind(POPUP_KEY_DEAD_RETRY, [this, dialog] { onDeadRetryButton(dialog); });
+}
+
+void PlayScene::onDeadLevelsButton(ModalDialog* dialog)
+{
+    dialog->leave([this] { fadeTo(scenes::createLevelScene); });
+}
+
+void PlayScene::onDeadRetryButton(ModalDialog* dialog)
+{
+    dialog->leave([this] { fadeTo(scenes::createPlayScene); });
 }
 
 void PlayScene::leaveClearedLevel()
@@ -141,12 +169,15 @@ void PlayScene::buildFakeEndingScreen()
                     {0, y});
 
     Button* ok = addAtCenter(screen, popup::createActionButton("icon_action_ok.png"), ENDING_BUTTON_OFFSET);
-    ok->onClick = [this](Button* button) {
-        // A second finger may still be down on it.
-        if (!button->isTouchable())
-            return;
-        button->setTouchable(false);
-        fadeTo(scenes::createLevelScene);
-    };
+    ok->onClick = [this](Button* button) { onFakeEndingOkButton(button); };
     pushModal(ok, [] {});
+}
+
+void PlayScene::onFakeEndingOkButton(InteractiveNode* button)
+{
+    // A second finger may still be down on it.
+    if (!button->isTouchable())
+        return;
+    button->setTouchable(false);
+    fadeTo(scenes::createLevelScene);
 }

@@ -43,7 +43,7 @@ void PlayScene::playAnimationBorn()
     Node* player = getPlayerNode();
     player->setVisible(false);
     addAt(getBoardLayer(LAYER_TOP), createParticleBorn(), player->getPosition());
-    after(player, INTRO_MS, [player] { player->setVisible(true); });
+    after(player, INTRO_MS, [this] { revealPlayer(); });
 }
 
 void PlayScene::playAnimationDead()

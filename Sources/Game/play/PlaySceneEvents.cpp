@@ -29,19 +29,19 @@ void PlayScene::initEventHandlers()
     board.onLevelClear = to(&PlayScene::onLevelClear);
     board.onGemTaken = to(&PlayScene::onGemTaken);
     board.onTakeItem = to(&PlayScene::onTakeItem);
-    board.onItemExpired = [this](ItemObject& item) { playAnimationDestoryStar(releaseItemNode(item.id)); };
-    board.onTriggeredEvent = to(&PlayScene::handleTriggeredEvent);
-    board.onCharacterDirectionChanged = to(&PlayScene::setCharacterDirection);
+    board.onItemExpired = to(&PlayScene::onItemExpired);
+    board.onTriggeredEvent = to(&PlayScene::onTriggeredEvent);
+    board.onCharacterDirectionChanged = to(&PlayScene::onCharacterDirectionChanged);
     board.onBridgeRotateBegin = to(&PlayScene::onBridgeRotateBegin);
     board.onBridgeRotateEnd = to(&PlayScene::onBridgeRotateEnd);
-    board.onCharacterEnterBridge = board.onCharacterLeaveBridge =
-        [this](CharacterObject& character, BridgeObject*) { onBridgeBorderCrossed(character); };
-    board.onBuffAttached = to(&PlayScene::handleBuffAttached);
-    board.onBuffExpired = to(&PlayScene::handleBuffExpired);
+    board.onCharacterEnterBridge = to(&PlayScene::onCharacterEnterBridge);
+    board.onCharacterLeaveBridge = to(&PlayScene::onCharacterLeaveBridge);
+    board.onBuffAttached = to(&PlayScene::onBuffAttached);
+    board.onBuffExpired = to(&PlayScene::onBuffExpired);
     board.onMissileAdded = to(&PlayScene::onMissileAdded);
     board.onMissileRemoved = to(&PlayScene::onMissileRemoved);
-    board.onFloatingObjectAdded = [this](FloatingObject& object) { floatingObjects.insert(object.hash()); };
-    board.onFloatingObjectRemoved = [this](long long key, FloatingObjectType) { floatingObjects.erase(key); };
+    board.onFloatingObjectAdded = to(&PlayScene::onFloatingObjectAdded);
+    board.onFloatingObjectRemoved = to(&PlayScene::onFloatingObjectRemoved);
     board.onBridgeRouteChanged = to(&PlayScene::onBridgeRouteChanged);
 }
 
@@ -79,6 +79,16 @@ void PlayScene::onTakeItem(const ItemObject& item)
     removeItemNode(item.id);
 }
 
+void PlayScene::onItemExpired(const ItemObject& item)
+{
+    playAnimationDestoryStar(releaseItemNode(item.id));
+}
+
+void PlayScene::onTriggeredEvent(const CharacterObject& enemy, const TriggerInfo& action, int phase)
+{
+    handleTriggeredEvent(enemy, action, phase);
+}
+
 void PlayScene::onBridgeRotateBegin(int bridge)
 {
     turningBaseRotation = bridgeNodes.at(bridge)->getRotation();
@@ -95,10 +105,31 @@ void PlayScene::onBridgeRotateEnd(int bridge)
         setFocusedBridgeEffect(bridge);
 }
 
-void PlayScene::onBridgeBorderCrossed(const CharacterObject& character)
+void PlayScene::onCharacterEnterBridge(const CharacterObject& character, const BridgeObject*)
+{
+    refreshMarkerFor(character);
+}
+
+void PlayScene::onCharacterLeaveBridge(const CharacterObject& character, const BridgeObject*)
+{
+    refreshMarkerFor(character);
+}
+
+/// Where the player is decides which bridge turns, and which way. The enemies have no say in it.
+void PlayScene::refreshMarkerFor(const CharacterObject& character)
 {
     if (character.id == board.getPlayerIdx())
         setFocusedBridgeEffect(board.getFocusedBridge());
+}
+
+void PlayScene::onBuffAttached(const CharacterObject& character, BuffType buff, bool hadBefore)
+{
+    handleBuffAttached(character, buff, hadBefore);
+}
+
+void PlayScene::onBuffExpired(const CharacterObject& character, BuffType buff)
+{
+    handleBuffExpired(character, buff);
 }
 
 void PlayScene::onMissileAdded(const MissileObject& missile)

@@ -59,10 +59,8 @@ void PlayScene::initInterface(Node* layer)
         return button->getPosition();
     };
 
-    reverseButtonPos =
-        addPlayButton(HUD_REVERSE, "btn_reverse", DockingAxis::Left, &PlayScene::handleTouchReverse);
-    rotateButtonPos =
-        addPlayButton(HUD_ROTATE, "btn_rotate", DockingAxis::Right, &PlayScene::handleTouchRotate);
+    reverseButtonPos = addPlayButton(HUD_REVERSE, "btn_reverse", DockingAxis::Left, &PlayScene::onReverseTap);
+    rotateButtonPos = addPlayButton(HUD_ROTATE, "btn_rotate", DockingAxis::Right, &PlayScene::onRotateTap);
     addButton(HUD_PAUSE, popup::createButton(PAUSE_BUTTON, "btn_pause"), DockingAxis::Left | DockingAxis::Top)
         ->onClick = [this](Button*) { onPauseTap(); };
     initStarSlots(layer);

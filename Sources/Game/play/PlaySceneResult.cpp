@@ -29,6 +29,16 @@ constexpr int STAR_SCORE = 1000;
 constexpr int TAG_NUMBER = 1300000;
 constexpr int CAPTION_FONT_SIZE = 18;
 
+long long timePartBegins(int starCount)
+{
+    return (std::max(starCount, 1) + 1) * BEAT_MS;
+}
+
+long long totalPartBegins(int starCount)
+{
+    return timePartBegins(starCount) + TIME_PART_MS;
+}
+
 Node* showCaption(Panel* dialog, const char* textId)
 {
     Node* holder = dialog->getMarkedNode(POPUP_KEY_CLEAR_CAPTION);
@@ -53,67 +63,82 @@ void showTime(Panel* dialog, long long ms)
 void PlayScene::showClearDialog(int starCount, int kind, long long remainingMs, const ScoreData& score)
 {
     Panel* dialog = Popup::createClearDialog(starCount, kind, score.total);
-    ModalDialog::popIn(this, dialog, POPUP_KEY_PRIMARY)->bindLeave(POPUP_KEY_PRIMARY, [this] {
-        leaveClearedLevel();
-    });
+    auto* modal = ModalDialog::popIn(this, dialog, POPUP_KEY_PRIMARY);
+    modal->bind(POPUP_KEY_PRIMARY, [this, modal] { onClearNextButton(modal); });
 
-    stampResultStars(dialog, starCount);
-    if (kind == CLEAR_TUTORIAL)
-        return;
-
-    const long long timeBegins = (std::max(starCount, 1) + 1) * BEAT_MS;
-    const long long totalBegins = timeBegins + TIME_PART_MS;
-    countResultStarScore(dialog, starCount);
-    after(dialog, timeBegins, [dialog, remainingMs] { showRemainingTime(dialog, remainingMs); });
-    after(dialog, timeBegins + HALF_BEAT_MS,
-          [=, this] { countTimeIntoScore(dialog, remainingMs, score.timeScore); });
-    after(dialog, totalBegins, [=, this] { countResultTotalScore(dialog, score.total); });
+    scheduleResultStars(dialog, starCount);
+    if (kind != CLEAR_TUTORIAL)
+        scheduleResultScore(dialog, starCount, remainingMs, score);
     if (kind == CLEAR_NEW_RECORD)
-        stampNewRecord(dialog, totalBegins + HALF_BEAT_MS);
+        scheduleNewRecord(dialog, starCount);
 }
 
-void PlayScene::stampResultStars(Panel* dialog, int starCount)
+void PlayScene::onClearNextButton(ModalDialog* dialog)
+{
+    dialog->leave([this] { leaveClearedLevel(); });
+}
+
+void PlayScene::scheduleResultStars(Panel* dialog, int starCount)
 {
     for (int i = 0; i < starCount; ++i) {
         Node* star = dialog->getMarkedNode(POPUP_KEY_SLOT + i);
-        after(star, i * BEAT_MS, [this, star] {
-            playAnimationStamp(star);
-            playAnimationStampSplash(star->getParent());
-        });
-        shakeOnImpact(dialog, i * BEAT_MS, "snd_result_star.mp3");
+        after(star, i * BEAT_MS, [this, star] { stampResultStar(star); });
+        after(dialog, i * BEAT_MS + IMPACT_MS, [this, dialog] { shakeResultStar(dialog); });
     }
 }
 
-void PlayScene::stampNewRecord(Panel* dialog, long long stampMs)
-{
-    Node* mark = dialog->getMarkedNode(POPUP_KEY_EFFECT);
-    after(mark, stampMs, [this, mark] {
-        mark->setVisible(true);
-        playAnimationStamp(mark);
-    });
-    shakeOnImpact(dialog, stampMs, "snd_result_new.mp3");
-}
-
-/// `stampMs` is when the stamp sets out.
-void PlayScene::shakeOnImpact(Panel* dialog, long long stampMs, const char* sound)
-{
-    after(dialog, stampMs + IMPACT_MS, [dialog, sound] {
-        playAnimationShakeDialog(dialog);
-        playSound(sound);
-    });
-}
-
-void PlayScene::countResultStarScore(Panel* dialog, int starCount)
+void PlayScene::scheduleResultScore(Panel* dialog, int starCount, long long remainingMs,
+                                    const ScoreData& score)
 {
     showCaption(dialog, "star");
     showScore(dialog, 0);
     for (int i = 0; i < starCount; ++i)
-        after(dialog, i * BEAT_MS + IMPACT_MS, [dialog, i] { showScore(dialog, (i + 1) * STAR_SCORE); });
+        after(dialog, i * BEAT_MS + IMPACT_MS, [=] { countResultStarScore(dialog, i + 1); });
+
+    after(dialog, timePartBegins(starCount), [=] {
+        showRemainingTimeLabel(dialog);
+        showRemainingTime(dialog, remainingMs);
+    });
+    after(dialog, timePartBegins(starCount) + HALF_BEAT_MS,
+          [=, this] { countTimeIntoScore(dialog, remainingMs, score.timeScore); });
+    after(dialog, totalPartBegins(starCount), [=, this] {
+        showFinalScoreLabel(dialog);
+        countResultTotalScore(dialog, score.total);
+    });
+}
+
+void PlayScene::scheduleNewRecord(Panel* dialog, int starCount)
+{
+    const long long begins = totalPartBegins(starCount) + HALF_BEAT_MS;
+    Node* mark = dialog->getMarkedNode(POPUP_KEY_EFFECT);
+    after(mark, begins, [this, mark] { stampNewRecord(mark); });
+    after(dialog, begins + IMPACT_MS, [this, dialog] { shakeNewRecord(dialog); });
+}
+
+void PlayScene::stampResultStar(Node* star)
+{
+    playAnimationStamp(star);
+    playAnimationStampSplash(star->getParent());
+}
+
+void PlayScene::shakeResultStar(Panel* dialog)
+{
+    playAnimationShakeDialog(dialog);
+    playSound("snd_result_star.mp3");
+}
+
+void PlayScene::countResultStarScore(Panel* dialog, int starsSoFar)
+{
+    showScore(dialog, starsSoFar * STAR_SCORE);
+}
+
+void PlayScene::showRemainingTimeLabel(Panel* dialog)
+{
+    showCaption(dialog, "remaining_time");
 }
 
 void PlayScene::showRemainingTime(Panel* dialog, long long remainingMs)
 {
-    showCaption(dialog, "remaining_time");
     showScore(dialog, 0);
     showTime(dialog, remainingMs);
 }
@@ -128,13 +153,29 @@ void PlayScene::countTimeIntoScore(Panel* dialog, long long remainingMs, int tim
             [dialog] { dialog->getMarkedNode(POPUP_KEY_CLEAR_TIME)->removeAllChildren(); });
 }
 
-void PlayScene::countResultTotalScore(Panel* dialog, int total)
+void PlayScene::showFinalScoreLabel(Panel* dialog)
 {
     animate(showCaption(dialog, "finalscore"), HALF_BEAT_MS, [](Node* caption, float p) {
         motion::setOpacity(caption, intpol(0, engine::OPAQUE, p));
         caption->setScale(intpol(3, 1, p));
     });
+}
+
+void PlayScene::countResultTotalScore(Panel* dialog, int total)
+{
     playSound("snd_result_record.mp3");
     __showAnimatedNumber(dialog->getMarkedNode(POPUP_KEY_CLEAR_SCORE), TAG_NUMBER, TOTAL_ROLL_MS,
                          plib::make_str(total));
+}
+
+void PlayScene::stampNewRecord(Node* mark)
+{
+    mark->setVisible(true);
+    playAnimationStamp(mark);
+}
+
+void PlayScene::shakeNewRecord(Panel* dialog)
+{
+    playAnimationShakeDialog(dialog);
+    playSound("snd_result_new.mp3");
 }
