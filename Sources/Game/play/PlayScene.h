@@ -243,7 +243,7 @@ private:
     void playRadiusEffect(Node* enemy, int phase, engine::ColorF color);
     void playAnimationFreezeBridge(int bridge, int corner);
     static void playAnimationWarp(Node* enemy, const Point& direction);
-    void playAnimationAlert(Node* enemy);
+    void playAnimationAlert(int id);
 
     // Stars that are taken or missed (PlaySceneStars.cpp)
     struct StarFlight;

@@ -182,8 +182,9 @@ void PlayScene::playAnimationWarp(Node* enemy, const Point& direction)
     enemy->runAction(act::fadeIn(0.5f));
 }
 
-void PlayScene::playAnimationAlert(Node* enemy)
+void PlayScene::playAnimationAlert(int id)
 {
+    const Node* enemy = characterNodes.at(id);
     Node* bubble = addAt(getBoardLayer(LAYER_TOP), Node::create(), enemy->getPosition() + Vec2(0, 50));
     addSprite(bubble, "ani_alert_p1.png");
     Node* mark = addSprite(bubble, "ani_alert_p0.png");
@@ -191,8 +192,9 @@ void PlayScene::playAnimationAlert(Node* enemy)
         node->setY(intpol(-5, 5, p));
         motion::setOpacity(node, intpold(0, OPAQUE, p));
     };
-    animate(mark, 500, rise, [bubble, enemy] {
+    animate(mark, 500, rise, [this, bubble, id] {
         bubble->removeFromParent();
-        enemy->setRotation(enemy->getRotation() + 180);
+        // Not simply half a turn: a bridge may have carried the enemy round meanwhile.
+        setCharacterDirection(id);
     });
 }

@@ -209,10 +209,10 @@ void PlayScene::handleTriggeredEvent(const CharacterObject& enemy, const Trigger
         return playAnimationAttackRadius(node, phase);
     case CHAR_TURNER:
     case CHAR_DASHER:
-        return playAnimationAlert(node);
+        return playAnimationAlert(enemy.id);
     case CHAR_TURNER_BRIDGE_TURNER:
         if (action.kind == TRIGGER_TURN_ABOUT)
-            playAnimationAlert(node);
+            playAnimationAlert(enemy.id);
         return;
     case CHAR_WARPER:
         return playAnimationWarp(node, enemy.direction);

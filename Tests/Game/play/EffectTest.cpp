@@ -203,11 +203,16 @@ TEST_F(Effect, LaserWarnsAndThenFiresAlongTheAttackersHeading)
 TEST_F(Effect, TurnerFacesItsNewWayAfterItsAlert)
 {
     playBeside('T');
-    ASSERT_TRUE(game.runUntil([] { return enemy().hasBuff(BUFF_HALT); }, 60'000));
-    EXPECT_EQ(shown("ani_alert"), 2);
-    ASSERT_TRUE(waitFor("ani_alert", false));
-    const Vec2 facing = nodeOf(enemy()).getTransform().applyToVector({0, -1});
-    EXPECT_GT(facing.x * enemy().direction.x + facing.y * enemy().direction.y, 0.7f);
+    for (const bool carried : {false, true}) {
+        ASSERT_TRUE(waitFor("ani_alert"));
+        EXPECT_TRUE(enemy().hasBuff(BUFF_HALT));
+        // What the board reports when a bridge turns under the waiting enemy.
+        if (carried)
+            board().onCharacterDirectionChanged(enemy().id);
+        ASSERT_TRUE(waitFor("ani_alert", false));
+        const Vec2 facing = nodeOf(enemy()).getTransform().applyToVector({0, -1});
+        EXPECT_GT(facing.x * enemy().direction.x + facing.y * enemy().direction.y, 0.7f) << carried;
+    }
 }
 
 TEST_F(Effect, FrostLiesOnTheBridgeAsLongAsItIsFrozen)
