@@ -86,6 +86,8 @@ TEST_F(Tutorial, NewcomerWhoFollowsTheHintsEarnsTheFirstAchievement)
     int stars = 0;
     for (const char* order : {"1ST", "2ND", "3RD"}) {
         ASSERT_TRUE(game.runUntil([&] { return scene().getStars() > stars; })) << order;
+        const long long lifetimeMs = 4000 * (stars + 1);
+        EXPECT_GT(lifetimeMs - scene().getElapsedTime(), 1000) << order << " leaves no time to spare";
         EXPECT_THAT(shownTexts(scene()), Not(Contains(order)));
         ++stars;
     }
