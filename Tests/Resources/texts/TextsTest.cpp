@@ -41,11 +41,12 @@ const LabelPlace labelPlaces[] = {
     {{"gp_not_connected"}, 30, alert, 2},
     {{"rateus1", "rateus2"}, 20, alert, 3},
     {{"ending_fake_1"}, 64, screen},
-    {{"ending_fake_2", "ending_fake_3", "ending_fake_4"}, 40, screen},
+    {{"ending_fake_2", "ending_fake_3"}, 40, screen},
+    {{"ending_fake_4"}, 40, 800}, // a planet lies to its right
     {{"tip1_desc", "tip2_desc"}, 20, 350, 2},
     {{"tip3_desc"}, 20, 330, 3},
     {{"tip4_desc"}, 20, 350, 3},
-    {{"your_character", "tutevent2"}, 24, 600},
+    {{"your_character", "tutevent2"}, 24, 380},
     {{"tutevent1"}, 24, 360},
     {{"tutevent3"}, 24, 410},
     {{"loading1", "loading2", "loading3", "loading4", "loading5", "loading6", "loading7", "loading8",
@@ -61,8 +62,9 @@ struct LetteringPlace {
     float width = 0;
 };
 
+/// The start text is centred, and the tutorial's tips begin 300 from the middle.
 const LetteringPlace letteringPlaces[] = {
-    {"tap_to_start", 1, screen}, {"wait_a_second", 1, screen}, {"eat_cubic", 0.8f, screen},
+    {"tap_to_start", 1, 540},    {"wait_a_second", 1, screen}, {"eat_cubic", 0.8f, screen},
     {"reverse_desc", 0.5f, 630}, {"rotate_desc", 0.5f, 630},
 };
 const LetteringPlace tipNumber = {"tip_n", 0.6f, 330};
