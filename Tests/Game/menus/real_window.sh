@@ -1,49 +1,54 @@
 #!/usr/bin/env bash
 # Plays the program $1 on the current display with the mouse and the keyboard: it reaches the lobby, mutes
-# the music and quits through the dialog. No step relies on how fast the machine is.
+# the music and quits through the dialog. No step relies on how fast the machine is: each waits for a line
+# that the game logs while it handles the input, and so in the order of the input.
 set -euo pipefail
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+readonly PATIENCE=170 # seconds
 
-# A browser that only leaves a mark.
-printf '#!/bin/sh\ntouch "%s/browsed"\n' "$home" >"$home/xdg-open"
-chmod +x "$home/xdg-open"
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; tail "$home/log"; rm -rf "$home"' EXIT
 
 cd "$home"
-PATH=$home:$PATH XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" >/dev/null &
+touch log
+# This PATH has no browser, so the game logs every use of its social button.
+PATH=$home XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" >/dev/null 2>log &
 game=$!
 
+fail() { echo "$1" >&2 && exit 1; }
 is_running() { kill -0 $game 2>/dev/null; }
 has_ended() { ! is_running; }
-has_browsed() { rm "$home/browsed" 2>/dev/null; }
 has_window() { window=$(xdotool search --onlyvisible --name '^Korvanthine$'); }
+has_browsed() { [[ $(<log) == *xdg-open* ]]; }
+has_browsed_since_key() { [[ $(<log) == *onKeyPressed*xdg-open* ]]; }
 
 # Pixels from the window's upper left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
+# It answers only in a lobby in which nothing is moving.
+click_social_button() { click 1254 65; }
 
 # Runs the rest of the arguments again and again until the first one holds.
 repeat_until() {
     until "$1"; do
-        is_running || "$1" || { echo "The game ended before $1." >&2 && exit 1; }
+        is_running || "$1" || fail "The game ended before $1."
+        ((SECONDS < PATIENCE)) || fail "Gave up waiting for $1."
         "${@:2}"
         sleep 0.1
     done
 }
 
-# The social button answers only in a lobby in which nothing is moving.
-await_lobby_at_rest() { repeat_until has_browsed click 1254 65; }
-
 repeat_until has_window
 xdotool windowfocus "$window"
-await_lobby_at_rest
+repeat_until has_browsed click_social_button
 click 80 670 # Options.
-await_lobby_at_rest
+# The key acts only when it is let go. Its line in the log sets the earlier clicks apart from the later.
+xdotool keydown Escape
+repeat_until has_browsed_since_key click_social_button
 click 80 510 # Music.
-xdotool key Escape
+xdotool keyup Escape
 repeat_until has_ended click 777 425 # Yes.
 wait $game
 
 # Of the two volumes, this is the music's key.
-grep 'key="84357380" type="float">0.000000<' "$home/korvanthine/AppConf.xml"
-grep '>1.000000<' "$home/korvanthine/AppConf.xml"
+grep 'key="84357380" type="float">0.000000<' korvanthine/AppConf.xml
+grep '>1.000000<' korvanthine/AppConf.xml
