@@ -52,7 +52,7 @@ const LabelPlace labelPlaces[] = {
     {{"loading1", "loading2", "loading3", "loading4", "loading5", "loading6", "loading7", "loading8",
       "loading9", "loading10", "loading11", "loading12"},
      48,
-     screen},
+     810}, // the ringed planet lies to their right
 };
 
 /// The same for a text in the tutorial's image font.
