@@ -28,6 +28,7 @@ namespace act = engine::act;
 
 namespace {
 
+constexpr const char* INTRO_SHEET = "sheet_intro.plist";
 constexpr std::array SHEETS{"sheet_ui_shared.plist",
                             "sheet_ui_lobby.plist",
                             "sheet_play.plist",
@@ -148,6 +149,10 @@ void InitScene::advance()
     case State::ShowSplash:
         state = State::AwaitSplash;
         initSplashScreen();
+        planReadingAhead();
+        break;
+    case State::AwaitSplash:
+        readAhead();
         break;
     case State::ShowIntro:
         initUI();
@@ -175,7 +180,6 @@ void InitScene::advance()
         if (!isNavigating())
             navigateTo(scenes::createMainScene);
         break;
-    case State::AwaitSplash:
     case State::AwaitSheets:
     case State::WarmUp:
         break;
@@ -203,10 +207,26 @@ void InitScene::removeSplash(Node* ground, Node* logo)
     logo->removeFromParent();
 }
 
+void InitScene::planReadingAhead()
+{
+    chores = {[] { engine::images().loadSheet(INTRO_SHEET); }, [] { TitleScreen::addTo(Node::create()); },
+              [] { sxlib::createTextLabel("text", CAPTION_FONT_SIZE, engine::WHITE); }, initSoundCache};
+    for (const char* sheet : sheets)
+        chores.emplace_back([sheet] { engine::images().loadSheet(sheet); });
+}
+
+void InitScene::readAhead()
+{
+    if (chores.empty())
+        return;
+    chores.front()();
+    chores.pop_front();
+}
+
 void InitScene::initUI()
 {
     pushSurface();
-    engine::images().loadSheet("sheet_intro.plist");
+    engine::images().loadSheet(INTRO_SHEET);
 
     auto* intro = engine::Layer::create();
     addChild(engine::Layer::create(), WARM_UP_Z, WARM_UP_LAYER);

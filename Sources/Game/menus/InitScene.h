@@ -3,6 +3,7 @@
 #include "LibSxkit/BaseScene.h"
 #include "plib/Bag.h"
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,9 @@ private:
     void advance();
 
     void initSplashScreen();
+    /// The splash would otherwise only wait. What the intro asks for is in the caches by then.
+    void planReadingAhead();
+    void readAhead();
     void onSplashFinished(engine::Node* ground, engine::Node* logo);
     static void removeSplash(engine::Node* ground, engine::Node* logo);
     void initUI();
@@ -57,6 +61,8 @@ private:
     /// Set when the splash has had its time; it stays until the intro is there to take its place.
     std::function<void()> splashRemover;
     std::vector<const char*> sheets;
+    /// One for each frame of the splash, so that they are over before the logo moves.
+    std::deque<std::function<void()>> chores;
     /// Those not shown yet.
     plib::Bag<const char*> captions;
 };
