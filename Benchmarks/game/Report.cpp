@@ -45,7 +45,7 @@ Report::~Report()
 
 void Report::atMost(const std::string& what, double figure, double limit, const char* unit)
 {
-    line("  %-62s %7.4g %-2s  limit %4g  %s", what.c_str(), figure, unit, limit,
+    line("  %-66s %7.*f %-2s  limit %4g  %s", what.c_str(), figure < 10 ? 2 : 0, figure, unit, limit,
          figure <= limit ? "ok" : "MISSED");
 }
 

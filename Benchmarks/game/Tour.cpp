@@ -11,6 +11,11 @@ namespace {
 
 constexpr double STEP_LIMIT_MS = 180'000;
 
+double lap(double& last, double now)
+{
+    return now - std::exchange(last, now);
+}
+
 } // namespace
 
 void Tour::then(std::function<void()> action)
@@ -61,14 +66,14 @@ void Tour::onFrame()
 
 void Tour::timeFrame()
 {
-    const double wall = wallTime();
-    const double cpu = processCpuTime();
-    if (counting) {
-        legs.back().wallMs.add(wall - lastWallTime);
-        legs.back().cpuMs.add(cpu - lastCpuTime);
-    }
-    lastWallTime = wall;
-    lastCpuTime = cpu;
+    const double wall = lap(lastWallTime, wallTime());
+    const double cpu = lap(lastCpuTime, processCpuTime());
+    const double mainCpu = lap(lastMainCpuTime, threadCpuTime());
+    if (!counting)
+        return;
+    legs.back().wallMs.add(wall);
+    legs.back().cpuMs.add(cpu);
+    legs.back().mainCpuMs.add(mainCpu);
 }
 
 } // namespace bench

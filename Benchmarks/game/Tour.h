@@ -19,6 +19,8 @@ public:
         Samples wallMs = {};
         /// Of all threads, so with the software renderer's.
         Samples cpuMs = {};
+        /// What no further core could shorten.
+        Samples mainCpuMs = {};
     };
 
     void then(std::function<void()> action);
@@ -42,6 +44,7 @@ private:
     double stepStart = 0;
     double lastWallTime = 0;
     double lastCpuTime = 0;
+    double lastMainCpuTime = 0;
 };
 
 } // namespace bench

@@ -34,8 +34,8 @@ constexpr double LAUNCH_LIMIT_MS = 3000;
 constexpr double BUILD_LIMIT_MS = 50;
 constexpr double RESIDENT_LIMIT_MB = 250;
 constexpr double FRAMES_PER_SECOND = 60;
-/// A frame that takes as long as three is seen as a hitch.
-constexpr double HITCH_MS = 3 * 1000 / FRAMES_PER_SECOND;
+/// A frame that takes longer than two is seen as a hitch.
+constexpr double HITCH_MS = 2 * 1000 / FRAMES_PER_SECOND;
 
 template <class Scene = BaseScene>
 Scene* shownScene()
@@ -55,6 +55,24 @@ double peakResidentMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
+const char* judge(const Samples& frameMs)
+{
+    if (std::round(1000 / frameMs.mean()) < FRAMES_PER_SECOND)
+        return "MISSED";
+    return frameMs.most() > HITCH_MS ? "HITCH" : "ok";
+}
+
+void printFrames(Report& report, const std::vector<Tour::Leg>& legs)
+{
+    report.line("  %-44s %8s %8s %12s %12s %8s", "", "frames", "longest", "CPU ms/frame", "of which", "at");
+    report.line("  %-44s %8s %8s %12s %12s %8s", "", "a second", "in ms", "all threads", "main thread",
+                "most");
+    for (const auto& [name, wallMs, cpuMs, mainCpuMs] : legs)
+        report.line("  %-44s %8.1f %8.1f %12.1f %12.1f %8.1f  %s", name.c_str(), 1000 / wallMs.mean(),
+                    wallMs.most(), cpuMs.mean(), mainCpuMs.mean(), mainCpuMs.most(), judge(wallMs));
+    report.line("%s", "");
 }
 
 /// The real application, with a tour of everything that a player looks at for long.
@@ -84,17 +102,7 @@ public:
     {
         report.line("  Drawn by %s. The busiest level is %s.\n", renderer.c_str(),
                     levelName(busiest.planet, busiest.level).c_str());
-        report.line("  %-44s %8s %14s %13s %13s", "", "frames/s", "longest frame", "CPU a frame", "most CPU");
-        for (const auto& [name, wallMs, cpuMs] : tour.getLegs()) {
-            const double rate = 1000 / wallMs.mean();
-            const bool slow = std::round(rate) < FRAMES_PER_SECOND;
-            report.line("  %-44s %8.1f %11.1f ms %10.1f ms %10.1f ms  %s", name.c_str(), rate, wallMs.most(),
-                        cpuMs.mean(), cpuMs.most(),
-                        slow                       ? "MISSED"
-                        : wallMs.most() > HITCH_MS ? "HITCH"
-                                                   : "ok");
-        }
-        report.line("%s", "");
+        printFrames(report, tour.getLegs());
         report.atMost("Building a play scene, slowest of the levels", buildMs.most(), BUILD_LIMIT_MS, "ms");
         report.atMost("Launch to lobby, with 2100 ms of fixed waits", launchMs, LAUNCH_LIMIT_MS, "ms");
         report.atMost("Most memory resident", peakResidentMegabytes(), RESIDENT_LIMIT_MB, "MB");
