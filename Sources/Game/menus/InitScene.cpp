@@ -7,6 +7,7 @@
 #include "Game/framework/Placement.h"
 #include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
+#include "Game/framework/StarBackdrop.h"
 #include "Game/framework/TextData.h"
 #include "Game/menus/MenuScene.h"
 #include "Game/menus/SignalHandler.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/log/Log.h"
+#include "engine/scene/RenderTexture.h"
 #include "plib/Format.h"
 
 #include <cmath>
@@ -79,6 +81,16 @@ void warmUpMathLibrary()
     for (const double result : {sine, std::asin(sine), cosine, std::acos(cosine), tangent, std::atan(tangent),
                                 std::atan2(one, one)})
         plib::make_str(result);
+}
+
+/// A driver compiles code for each way of drawing when it first meets it, and that takes a frame or more.
+/// These are the way of a laser, which is painted into a texture, and that of a dim or a fade.
+void warmUpDriver(Node* hiddenLayer)
+{
+    Sprite* dot = Sprite::createFromFrame("intro_p1.png");
+    dot->setAnchor({0, 0});
+    engine::RenderTexture::create({8, 8})->paint(*dot);
+    hiddenLayer->addChild(Sprite::createRectangle({8, 8}, engine::BLACK, engine::OPAQUE / 2));
 }
 
 /// Nothing keeps them, so they go at the end of the frame.
@@ -209,8 +221,14 @@ void InitScene::removeSplash(Node* ground, Node* logo)
 
 void InitScene::planReadingAhead()
 {
-    chores = {[] { engine::images().loadSheet(INTRO_SHEET); }, [] { TitleScreen::addTo(Node::create()); },
-              [] { sxlib::createTextLabel("text", CAPTION_FONT_SIZE, engine::WHITE); }, initSoundCache};
+    chores = {
+        [] { engine::images().loadSheet(INTRO_SHEET); },
+        // Nothing keeps these nodes, but their pictures and the system's fonts stay loaded.
+        [] { TitleScreen::addTo(Node::create()); },
+        backdrop::createSky,
+        [] { sxlib::createTextLabel("text", CAPTION_FONT_SIZE, engine::WHITE); },
+        initSoundCache,
+    };
     for (const char* sheet : sheets)
         chores.emplace_back([sheet] { engine::images().loadSheet(sheet); });
 }
@@ -290,6 +308,7 @@ void InitScene::initTextureCache(const char* plist)
 void InitScene::initDynamicLink()
 {
     warmUpMathLibrary();
+    warmUpDriver(findChild(WARM_UP_LAYER));
     warmUpDialogs();
     state = State::HandOver;
 }
