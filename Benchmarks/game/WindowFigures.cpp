@@ -103,6 +103,8 @@ public:
         report.line("  Drawn by %s. The busiest level is %s.\n", renderer.c_str(),
                     levelName(busiest.planet, busiest.level).c_str());
         printFrames(report, tour.getLegs());
+        if (wentAstray)
+            report.line("  A level ended the other way, so a row shows the wrong dialog. Run it again.\n");
         report.atMost("Building a play scene, slowest of the levels", buildMs.most(), BUILD_LIMIT_MS, "ms");
         report.atMost("Launch to lobby, with 2100 ms of fixed waits", launchMs, LAUNCH_LIMIT_MS, "ms");
         report.atMost("Most memory resident", peakResidentMegabytes(), RESIDENT_LIMIT_MB, "MB");
@@ -149,6 +151,7 @@ private:
         startLevel();
         tour.beginLeg("First level, from the first gem to the last");
         tour.waitUntil([this] { return !steer(); });
+        tour.then([this] { wentAstray |= !shownScene<PlayScene>()->getBoard().isCleared(); });
         watch("First result screen", 5);
     }
 
@@ -177,6 +180,7 @@ private:
         tour.beginLeg("Busiest level, played");
         tour.waitUntil([this] { return !steer() || shownScene<PlayScene>()->getElapsedTime() > 10'000; });
         tour.waitUntil([frame = 0]() mutable { return !blunder(++frame); });
+        tour.then([this] { wentAstray |= !shownScene<PlayScene>()->getBoard().isDead(); });
         watch("First death, and its dialog", 4);
     }
 
@@ -271,6 +275,7 @@ private:
     Tour tour;
     std::optional<test::Pilot> pilot;
     std::string renderer;
+    bool wentAstray = false;
     double launchMs = 0;
     Samples buildMs;
     LevelSize busiest;
