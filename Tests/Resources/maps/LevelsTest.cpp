@@ -61,6 +61,13 @@ TEST(Levels, DifferInTheirPaths)
     }
 }
 
+// A phantom fades in by its distance on the screen, so it would come round the back unseen.
+TEST(Levels, HaveNoPhantomWherePathsWrap)
+{
+    for (const Level& level : readAllPlanets())
+        EXPECT_FALSE(level.wraps() && countEnemies(level, CHAR_PHANTOM) > 0) << level.name;
+}
+
 TEST(Levels, AreBakedFromTheirDrawings)
 {
     auto baked = readFolder(BAKED_FOLDER, ".xml");
