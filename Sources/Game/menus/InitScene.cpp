@@ -56,12 +56,14 @@ constexpr std::array EFFECTS{"snd_born.mp3",        "snd_clear.mp3",      "snd_c
 constexpr std::array FONTS{FONT_TUTORIAL,   FONT_TUTORIAL_JA, FONT_LEVEL_DIGIT,
                            FONT_PLAY_DIGIT, FONT_PLANET,      FONT_BUTTON};
 
+constexpr const char* LOGO = "logo_ci.png";
 constexpr long long SPLASH_MS = 2000;
 constexpr engine::Color SPLASH_COLOR{124, 204, 200};
 constexpr float LOGO_REST = 0.75f;
 
 constexpr int WARM_UP_LAYER = 1000;
 constexpr int WARM_UP_Z = Z_BACKGROUND - 1;
+constexpr engine::PixelSize WARM_UP_PATCH{300, 300};
 
 constexpr int CAPTION_COUNT = 12;
 constexpr int CAPTION_TAG = 1300000;
@@ -83,14 +85,19 @@ void warmUpMathLibrary()
         plib::make_str(result);
 }
 
-/// A driver compiles code for each way of drawing when it first meets it, and that takes a frame or more.
-/// These are the way of a laser, which is painted into a texture, and that of a dim or a fade.
-void warmUpDriver(Node* hiddenLayer)
+// A driver compiles code for each way of drawing when it first meets it, and that takes a frame or more.
+
+/// A laser is painted into a texture.
+void warmUpPainting()
 {
-    Sprite* dot = Sprite::createFromFrame("intro_p1.png");
-    dot->setAnchor({0, 0});
-    engine::RenderTexture::create({8, 8})->paint(*dot);
-    hiddenLayer->addChild(Sprite::createRectangle({8, 8}, engine::BLACK, engine::OPAQUE / 2));
+    Sprite* picture = Sprite::createFromFile(LOGO);
+    picture->setAnchor({0, 0});
+    engine::RenderTexture::create(WARM_UP_PATCH)->paint(*picture);
+}
+
+void warmUpDimming(Node* hiddenLayer)
+{
+    hiddenLayer->addChild(Sprite::createRectangle(WARM_UP_PATCH.toSize(), engine::BLACK, engine::OPAQUE / 2));
 }
 
 /// Nothing keeps them, so they go at the end of the frame.
@@ -161,6 +168,7 @@ void InitScene::advance()
     case State::ShowSplash:
         state = State::AwaitSplash;
         initSplashScreen();
+        warmUpPainting();
         planReadingAhead();
         break;
     case State::AwaitSplash:
@@ -201,7 +209,7 @@ void InitScene::advance()
 void InitScene::initSplashScreen()
 {
     Node* ground = addAtCenter(this, sxlib::createRectangle(getVisibleSize(), SPLASH_COLOR, engine::OPAQUE));
-    Node* logo = addAtCenter(this, Sprite::createFromFile("logo_ci.png"));
+    Node* logo = addAtCenter(this, Sprite::createFromFile(LOGO));
     logo->runAction(act::sequence({act::wait(LOGO_REST), createBounce()}));
 
     runDependentTask(this, SPLASH_MS, [this, ground, logo](Node*) { onSplashFinished(ground, logo); });
@@ -308,7 +316,7 @@ void InitScene::initTextureCache(const char* plist)
 void InitScene::initDynamicLink()
 {
     warmUpMathLibrary();
-    warmUpDriver(findChild(WARM_UP_LAYER));
+    warmUpDimming(findChild(WARM_UP_LAYER));
     warmUpDialogs();
     state = State::HandOver;
 }
