@@ -16,6 +16,7 @@
 #include "engine/app/Director.h"
 #include "engine/desktop/Desktop.h"
 #include "plib/System.h"
+#include "support/Finger.h"
 #include "support/Pilot.h"
 #include "support/Progress.h"
 #include "support/TempFolder.h"
@@ -27,6 +28,7 @@
 #include <optional>
 
 using namespace bench;
+using test::tap;
 
 namespace {
 
@@ -42,12 +44,6 @@ Scene* shownScene()
 {
     auto* scene = dynamic_cast<Scene*>(BaseScene::getCurrentScene());
     return scene && scene->isInRunningScene() && !scene->isNavigating() ? scene : nullptr;
-}
-
-void tap(const engine::Node& node)
-{
-    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
-        engine::input().dispatchTouch(phase, {0, node.toWorld(node.getSize().center())});
 }
 
 double peakResidentMegabytes()

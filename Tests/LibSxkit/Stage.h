@@ -1,40 +1,15 @@
 #pragma once
 
-#include "LibSxkit/BaseScene.h"
 #include "LibSxkit/Button.h"
 #include "LibSxkit/LibSxkit.h"
+#include "support/BareScene.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
 #include "support/Throws.h"
 
-#include <ostream>
-
-namespace engine {
-
-inline void PrintTo(Vec2 vector, std::ostream* out)
-{
-    *out << '(' << vector.x << ", " << vector.y << ')';
-}
-
-} // namespace engine
-
 namespace test {
 
 using Events = std::vector<std::string>;
-
-/// A scene with one open surface level and nothing else.
-class BareScene : public BaseScene {
-public:
-    static BareScene* create() { return inline_create(new BareScene); }
-
-    bool init() override
-    {
-        if (!BaseScene::init())
-            return false;
-        pushSurface();
-        return true;
-    }
-};
 
 /// A running engine that shows a bare scene, and a record of what the callbacks of a test report.
 class Stage : public testing::Test {

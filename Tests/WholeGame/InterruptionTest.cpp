@@ -66,7 +66,7 @@ TEST_F(Interruption, AFingerThatLiftsInAnyFrameOfAFadeChangesNothing)
     for (const int key : {LevelScene::CAROUSEL, LevelScene::BUTTON_BACK, LevelScene::BUTTON_LEADERBOARD}) {
         for (int frames = 0; frames <= FADE_FRAMES; ++frames) {
             game.goToPlanets();
-            const engine::Vec2 place = game.middleOf(game.control(key));
+            const engine::Vec2 place = middleOf(game.control(key));
             game.touchDown(place);
             game.pressBack();
             game.step(frames);

@@ -4,22 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-namespace engine {
-
-inline void PrintTo(Rgba color, std::ostream* out)
-{
-    *out << "rgba(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";
-}
-
-inline void PrintTo(Vec2 point, std::ostream* out)
-{
-    *out << "(" << point.x << ", " << point.y << ")";
-}
-
-} // namespace engine
-
 namespace test {
 
 inline constexpr engine::Rgba RED{255, 0, 0, 255};

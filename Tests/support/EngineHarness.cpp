@@ -16,9 +16,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "called_from_lib:libglib-2.0.so\ncalled_from_lib:libfontconfig.so\nrace:libpango\nrace:libglib-2."
-           "0\n"
-           "race:libfontconfig\nrace:_dri.so\n";
+    return "called_from_lib:libglib-2.0.so\ncalled_from_lib:libfontconfig.so\n"
+           "race:libpango\nrace:libglib-2.0\nrace:libfontconfig\nrace:_dri.so\n";
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -56,10 +55,8 @@ std::string projectResources()
 EngineHarness::EngineHarness(const EngineOptions& options)
     : screen(options.screen), device(makeDevice(options))
 {
-    const std::string writable =
-        options.writableFolder.empty() ? temporary.path().string() : options.writableFolder;
     runtime = std::make_unique<Runtime>(
-        RuntimeOptions{screen, options.resourceRoot, writable, options.locale}, *device, soundLog);
+        RuntimeOptions{screen, options.resourceRoot, temporary.path(), options.locale}, *device, soundLog);
     director().setDesignWidth(DESIGN_WIDTH);
 }
 
@@ -144,15 +141,10 @@ void EngineHarness::tap(Vec2 location)
     touchUp(location);
 }
 
-void EngineHarness::tap(const Node& node)
+void EngineHarness::pressBack()
 {
-    tap(node.toWorld(node.getSize().center()));
-}
-
-void EngineHarness::pressKey(KeyCode key)
-{
-    input().dispatchKey(KeyPhase::Pressed, key);
-    input().dispatchKey(KeyPhase::Released, key);
+    input().dispatchKey(KeyPhase::Pressed, KeyCode::Back);
+    input().dispatchKey(KeyPhase::Released, KeyCode::Back);
 }
 
 std::string EngineHarness::writableFolder() const
@@ -182,11 +174,6 @@ Image EngineHarness::screenshot()
         throw std::logic_error("EngineHarness::screenshot() needs Drawing::Offscreen.");
     runtime->draw(screen);
     return device->readScreen();
-}
-
-void EngineHarness::saveScreenshot(const std::string& path)
-{
-    savePng(screenshot(), path);
 }
 
 } // namespace test

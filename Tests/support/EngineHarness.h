@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/graphics/Image.h"
+#include "support/Finger.h"
+#include "support/Printers.h"
 #include "support/SoundLog.h"
 #include "support/TempFolder.h"
 
@@ -25,8 +27,6 @@ struct EngineOptions {
     /// In pixels. The visible width is 1334 points whatever this is, and the height follows.
     engine::PixelSize screen = {1334, 750};
     std::string resourceRoot = projectResources();
-    /// Empty for a fresh folder that goes with the harness.
-    std::string writableFolder = {};
     std::string locale = "en_US";
 };
 
@@ -67,10 +67,9 @@ public:
     void touchCancel(engine::Vec2 location, int finger = 0);
     void tap(engine::Vec2 location);
     /// Taps the middle of a node's box.
-    void tap(const engine::Node& node);
+    void tap(const engine::Node& node) { test::tap(node); }
     /// Presses and releases.
-    void pressKey(engine::KeyCode key);
-    void pressBack() { pressKey(engine::KeyCode::Back); }
+    void pressBack();
     void enterBackground() { runtime->setInBackground(true); }
     void enterForeground() { runtime->setInBackground(false); }
 
@@ -78,15 +77,14 @@ public:
 
     SoundLog& sounds() { return soundLog; }
     bool hasQuit() const { return engine::director().isQuitting(); }
-    /// Ends in a slash.
+    /// A fresh folder that goes with the harness. Ends in a slash.
     std::string writableFolder() const;
     static int liveNodes();
     static int liveTextures();
     /// Draws the running scene and counts; this works without pixels too.
     int drawCalls();
-    /// Draws the running scene. These need `Drawing::Offscreen`.
+    /// Draws the running scene. This needs `Drawing::Offscreen`; `engine::savePng` shows the result.
     engine::Image screenshot();
-    void saveScreenshot(const std::string& path);
 
 private:
     void showInNewScene(engine::Node* content);

@@ -18,7 +18,7 @@ int keyOf(int planet, int level)
 
 Progress::Progress()
 {
-    achievement(ACHIEVEMENT_TUTORIAL);
+    records.achievementFlags.set(ACHIEVEMENT_TUTORIAL);
 }
 
 Progress& Progress::level(int planet, int level, int record)
@@ -52,18 +52,6 @@ Progress& Progress::totalStars(int stars)
 Progress& Progress::clears(int count)
 {
     records.clearCount = count;
-    return *this;
-}
-
-Progress& Progress::flag(int flag)
-{
-    records.localFlags.set(flag);
-    return *this;
-}
-
-Progress& Progress::achievement(int id)
-{
-    records.achievementFlags.set(id);
     return *this;
 }
 

@@ -20,9 +20,6 @@ public:
     /// Likewise, planet after planet.
     Progress& totalStars(int stars);
     Progress& clears(int count);
-    /// Sets a `LocalFlag`.
-    Progress& flag(int flag);
-    Progress& achievement(int id);
 
     std::string file() const { return records.serialize(); }
 

@@ -30,7 +30,7 @@ void RecordingPeer::receive(int code, const char* text)
         signedIn = !signedIn;
         answerLater(code, signedIn ? plugin::ACTION_ON : plugin::ACTION_OFF);
     } else if (code == plugin::SIGNAL_CHECK_NETWORK) {
-        answerLater(code, networkAvailable ? plugin::ACTION_ON : plugin::ACTION_OFF);
+        answerLater(code, plugin::ACTION_ON);
     }
 }
 

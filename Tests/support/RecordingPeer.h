@@ -20,7 +20,6 @@ public:
     std::vector<Signal> signals;
     /// Flipped by each sign-in toggle.
     bool signedIn = false;
-    bool networkAvailable = true;
 
     /// The codes of all signals so far.
     std::vector<int> codes() const;

@@ -45,11 +45,6 @@ void WholeGame::awaitScene(const std::function<bool()>& isWanted, const char* na
     require(runUntil(arrived, limitMilliseconds), std::string("No ") + name + " came to rest.");
 }
 
-engine::Vec2 WholeGame::middleOf(const engine::Node& node)
-{
-    return node.toWorld(node.getSize().center());
-}
-
 InteractiveNode& WholeGame::control(int key)
 {
     InteractiveNode* node = BaseScene::getCurrentScene()->getSurfaceNode(key);

@@ -69,8 +69,6 @@ public:
     /// Ends after the level's intro, where it waits for the tap that starts it.
     PlayScene& enterLevel(int planet, int level);
 
-    /// The middle of a node's box, on the screen.
-    static engine::Vec2 middleOf(const engine::Node& node);
     /// What the scene has under a key of its top surface level.
     static InteractiveNode& control(int key);
 

@@ -33,11 +33,6 @@ std::ostream& plib::operator<<(std::ostream& stream, const Point<float>& point)
     return stream << '(' << point.x << ", " << point.y << ')';
 }
 
-std::string redraw(std::string_view drawing, std::string_view from, std::string_view to)
-{
-    return std::string(drawing).replace(drawing.find(from), from.size(), to);
-}
-
 Lines describe(const std::vector<PathSpriteInfo>& pieces)
 {
     Lines lines;

@@ -2,6 +2,7 @@
 
 #include "Game/board/PlayBoard.h"
 #include "support/TestLevel.h"
+#include "support/Text.h"
 
 #include <gmock/gmock.h>
 #include <iosfwd>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+using test::replaced;
 using Point = PlayBoard::Point;
 using Lines = std::vector<std::string>;
 
@@ -23,9 +25,6 @@ constexpr std::string_view TWO_RINGS = R"(
         |             H             |
     .   +---+---+---+   +---+---+---+
 )";
-
-/// `drawing` with the first occurrence of `from` redrawn.
-std::string redraw(std::string_view drawing, std::string_view from, std::string_view to);
 
 /// "linear100 (1, 2.5)" or "half2 (4, 8)": the name of a piece's picture, and its place.
 Lines describe(const std::vector<PathSpriteInfo>& pieces);

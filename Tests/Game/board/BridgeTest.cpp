@@ -71,7 +71,7 @@ TEST(Bridges, ACharacterWaitsForATurnToEnd)
 
 TEST(Bridges, AFreezerLocksOneForFourSecondsAndDoesNotRenewThat)
 {
-    BoardRig rig(redraw(TWO_RINGS, "+   +---", "+   +<F-"));
+    BoardRig rig(replaced(TWO_RINGS, "+   +---", "+   +<F-"));
     CharacterObject& freezer = rig.find(CHAR_FREEZER);
     rig.runUntil("act 522");
     EXPECT_EQ(rig.board.getBridge(0)->getEntryDirection(freezer), 0);
@@ -90,7 +90,7 @@ TEST(Bridges, AFreezerLocksOneForFourSecondsAndDoesNotRenewThat)
 
 TEST(Bridges, ARideDoesNotWakeADeadPlayer)
 {
-    BoardRig rig(redraw(TWO_RINGS, "---", "<W-"));
+    BoardRig rig(replaced(TWO_RINGS, "---", "<W-"));
     rig.place(rig.player(), {4, 7.5}, {0, 1});
     BoardRig::pin(rig.player());
     rig.runUntil("killed");

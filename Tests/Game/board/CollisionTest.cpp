@@ -5,7 +5,7 @@ using namespace testing;
 namespace {
 
 /// A walker comes straight at the player.
-const std::string HEAD_ON = redraw(TWO_RINGS, "+---+   ", "+<W-+   ");
+const std::string HEAD_ON = replaced(TWO_RINGS, "+---+   ", "+<W-+   ");
 
 /// The one gem lies nearer to the player than the star at (3.5, 8).
 constexpr std::string_view ONE_GEM = R"(
@@ -71,7 +71,7 @@ TEST(Collisions, NothingIsTakenWhileAnEnemyTouchesEvenHarmlessly)
 
 TEST(Collisions, AStrikeNeitherKillsAnInvinciblePlayerNorBanishes)
 {
-    BoardRig rig(redraw(TWO_RINGS, "---", "-A>"));
+    BoardRig rig(replaced(TWO_RINGS, "---", "-A>"));
     BoardRig::pin(rig.player());
     BoardRig::pin(rig.find(CHAR_RADIUS_ATTACKER));
     rig.player().setBuff(BUFF_INVINCIBLE, 200'000);
@@ -89,7 +89,7 @@ TEST(Collisions, NobodyIsTouchedWhileABridgeTurns)
 
 TEST(Collisions, AClearedLevelCannotBeLostInTheSameFrame)
 {
-    BoardRig rig(redraw(ONE_GEM, "+-*-+", "+-W>+"));
+    BoardRig rig(replaced(ONE_GEM, "+-*-+", "+-W>+"));
     BoardRig::pin(rig.player());
     rig.player().setBuff(BUFF_MAGNET, 5000);
     rig.board.onLevelClear = [&] { rig.find(CHAR_WALKER).position = rig.player().position; };
@@ -106,7 +106,7 @@ TEST(Items, EachRuneGivesItsBuffForFiveSeconds)
                                                   {'c', "12"}, {'m', "13"}, {'g', "14"}};
     for (const auto& [mark, buff] : runes) {
         SCOPED_TRACE(mark);
-        BoardRig rig(redraw(TWO_RINGS, "---", std::string("-") + mark + "-"));
+        BoardRig rig(replaced(TWO_RINGS, "---", std::string("-") + mark + "-"));
         rig.runUntil("item");
         EXPECT_THAT(rig.events, ElementsAre("heads 256", "buff 256 " + buff + " new", StartsWith("item")));
         EXPECT_FALSE(rig.board.getItems()[0].active);
@@ -126,7 +126,7 @@ TEST(Items, ARenewedBuffGetsTheNewTimeEvenIfShorter)
 
 TEST(Items, OnlyATimedItemThatIsNotTakenExpires)
 {
-    BoardRig rig(redraw(TWO_RINGS, "+---+---+   +---+---", "+-2-+---+   +-3-+-*-"));
+    BoardRig rig(replaced(TWO_RINGS, "+---+---+   +---+---", "+-2-+---+   +-3-+-*-"));
     EXPECT_NEAR(rig.runUntil("expired"), 3000, 10);
     rig.run(10'000);
     EXPECT_THAT(rig.eventsOf("expired"), ElementsAre("expired (5.5, 8)"));
@@ -136,7 +136,7 @@ TEST(Items, OnlyATimedItemThatIsNotTakenExpires)
 
 TEST(Missiles, AShotFliesOffThePathsAndBanishesWhatItPasses)
 {
-    BoardRig rig(redraw(TWO_RINGS, "+---+\n", "+-W>+\n"));
+    BoardRig rig(replaced(TWO_RINGS, "+---+\n", "+-W>+\n"));
     BoardRig::pin(rig.player());
     BoardRig::pin(rig.find(CHAR_WALKER));
     rig.player().setBuff(BUFF_CANNON, 9000);
@@ -168,7 +168,7 @@ TEST(Missiles, AMineLiesWhereItWasDroppedForFiveSeconds)
 
 TEST(Magnet, PullsOneGemAndOneItemAFrameAndGivesThemOnArrival)
 {
-    BoardRig rig(redraw(TWO_RINGS, "---", "-h-"));
+    BoardRig rig(replaced(TWO_RINGS, "---", "-h-"));
     BoardRig::pin(rig.player());
     rig.player().setBuff(BUFF_MAGNET, 5000);
     rig.step();

@@ -9,7 +9,7 @@ namespace {
 /// The player stands still in the left ring. One enemy starts at (5.5, 8) in the right one.
 struct Duel : BoardRig {
     explicit Duel(char mark)
-        : BoardRig(redraw(TWO_RINGS, "+   +---", std::string("+   +-") + mark + ">")),
+        : BoardRig(replaced(TWO_RINGS, "+   +---", std::string("+   +-") + mark + ">")),
           enemy(board.getCharacter(1 - board.getPlayerIdx()))
     {
         pin(player());
@@ -167,7 +167,7 @@ TEST(Enemies, ABridgeTurnerLetsItsVisitsPassAndThenRidesTheBridge)
 
 TEST(Enemies, ABridgeTurnerLeavesAFrozenBridgeAlone)
 {
-    BoardRig rig(redraw(TWO_RINGS, "+   +---+---", "+   +<F-+<B-"));
+    BoardRig rig(replaced(TWO_RINGS, "+   +---+---", "+   +<F-+<B-"));
     rig.find(CHAR_BRIDGE_TURNER).triggers[0] = {.time = -1000};
     rig.runUntil("enter 517");
     ASSERT_TRUE(rig.board.isBridgeFrozen(0));

@@ -153,7 +153,7 @@ TEST(Movement, AFrameLongerThanASegmentDoesNotLoseThePlayer)
 
 TEST(Movement, ACopyPlaysOnByItself)
 {
-    auto original = std::make_unique<BoardRig>(redraw(TWO_RINGS, "---", "-g-"));
+    auto original = std::make_unique<BoardRig>(replaced(TWO_RINGS, "---", "-g-"));
     original->runUntil("launched");
     PlayBoard copy = original->board;
     copy.ignoreEvents();

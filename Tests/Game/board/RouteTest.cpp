@@ -80,7 +80,7 @@ TEST(Route, AnEnemyKnowsWhetherThePlayerIsAheadOrCloseBehind)
         {{6.5, 8}, {1, 0}, false, 0},
     };
 
-    BoardRig rig(redraw(TWO_RINGS, "---", "-W>"));
+    BoardRig rig(replaced(TWO_RINGS, "---", "-W>"));
     CharacterObject& enemy = rig.find(CHAR_WALKER);
     for (const Case& search : cases) {
         SCOPED_TRACE(PrintToString(search.position));

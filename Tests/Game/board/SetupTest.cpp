@@ -1,10 +1,10 @@
 #include "Game/board/BoardRig.h"
 
 #include "LibSxkit/GameClock.h"
-#include "plib/Error.h"
 #include "plib/Random.h"
 #include "support/LogCapture.h"
 #include "support/TestRandom.h"
+#include "support/Throws.h"
 
 using namespace testing;
 
@@ -68,7 +68,7 @@ TEST(BoardSetup, GivesEachKindItsSpeedAndItsActions)
                           {'X', CHAR_TURNER_BRIDGE_TURNER, 3, 2},
                           {'F', CHAR_FREEZER, 2, 1}};
     for (const Kind& kind : kinds) {
-        BoardRig rig(redraw(TWO_RINGS, "---", std::string("-") + kind.mark + ">"));
+        BoardRig rig(replaced(TWO_RINGS, "---", std::string("-") + kind.mark + ">"));
         EXPECT_EQ(rig.find(kind.type).speed, kind.speed) << kind.mark;
         EXPECT_EQ(rig.find(kind.type).triggers.size(), kind.actions) << kind.mark;
         EXPECT_EQ(rig.player().speed, 2.2f);
@@ -86,7 +86,7 @@ TEST(BoardSetup, DrawsItsRandomNumbersInAFixedOrder)
     const unsigned afterOneFrame = plib::rand(1'000'000);
 
     test::seedRandom(11);
-    BoardRig rig(redraw(TWO_RINGS, "|\n", "X^\n"));
+    BoardRig rig(replaced(TWO_RINGS, "|\n", "X^\n"));
     const long long start = sxlib::GameClock::getGameTime();
     rig.step();
 
@@ -100,10 +100,10 @@ TEST(BoardSetup, DrawsItsRandomNumbersInAFixedOrder)
 TEST(BoardSetup, RefusesALevelThatCannotBePlayedAndSaysWhy)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {redraw(TWO_RINGS, "P>", "--"), "the level has no player"},
-        {redraw(TWO_RINGS, "---", "   "), "the dead end at (2, 8) leads nowhere"},
-        {redraw(TWO_RINGS, "+   +---", "+   +   "), "the dead end at (5, 8) leads nowhere"},
-        {redraw(TWO_RINGS, ".   +", "+---+"), "failed to find proper target"},
+        {replaced(TWO_RINGS, "P>", "--"), "the level has no player"},
+        {replaced(TWO_RINGS, "---", "   "), "the dead end at (2, 8) leads nowhere"},
+        {replaced(TWO_RINGS, "+   +---", "+   +   "), "the dead end at (5, 8) leads nowhere"},
+        {replaced(TWO_RINGS, ".   +", "+---+"), "failed to find proper target"},
         {R"(
             .   +-P>+
                 |   |
@@ -117,10 +117,9 @@ TEST(BoardSetup, RefusesALevelThatCannotBePlayedAndSaysWhy)
     };
 
     const test::LogCapture quiet;
-    for (const auto& [drawing, message] : cases)
-        EXPECT_THAT([&drawing = drawing] { BoardRig rig(drawing); },
-                    ThrowsMessage<plib::error>(HasSubstr(message)));
-    EXPECT_THAT([] { BoardRig rig(redraw(TWO_RINGS, "---", "-@-")); },
+    for (const auto& row : cases)
+        EXPECT_ERROR(BoardRig rig(row.first), row.second);
+    EXPECT_THAT([] { BoardRig rig(replaced(TWO_RINGS, "---", "-@-")); },
                 ThrowsMessage<std::out_of_range>(HasSubstr("has only one path")));
 }
 
@@ -128,7 +127,7 @@ TEST(BoardSetup, RefusesHalfABridgeAndACharacterOffThePaths)
 {
     const auto initWith = [](const std::string& entry) {
         MapData level;
-        level.parse(redraw(test::levelFromDrawing(TWO_RINGS), "</", entry + "</").c_str());
+        level.parse(replaced(test::levelFromDrawing(TWO_RINGS), "</", entry + "</").c_str());
         PlayBoard().init(&level);
     };
 
@@ -136,7 +135,7 @@ TEST(BoardSetup, RefusesHalfABridgeAndACharacterOffThePaths)
     EXPECT_THAT([&] { initWith(R"(<Path pt="10" ori="0" type="2" />)"); },
                 ThrowsMessage<std::out_of_range>(HasSubstr("bridge edge at (10.5, 8) has no partner")));
     // The bridge's top side, which is closed.
-    EXPECT_THAT([&] { initWith(R"(<Character pt="4" ori="0" type="512" dir="1" />)"); },
-                ThrowsMessage<plib::error>(HasSubstr("failed to find matching segment")));
+    EXPECT_ERROR(initWith(R"(<Character pt="4" ori="0" type="512" dir="1" />)"),
+                 "failed to find matching segment");
     EXPECT_NO_THROW(initWith(R"(<Path pt="10" ori="0" type="9" />)"));
 }

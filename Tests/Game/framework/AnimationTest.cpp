@@ -1,5 +1,5 @@
 #include "Game/framework/Helper.h"
-#include "Stage.h"
+#include "support/BareScene.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/Throws.h"
@@ -20,7 +20,7 @@ protected:
 
     test::LogCapture quiet;
     test::GameHarness game;
-    Stage* stage = game.show(Stage::create());
+    test::BareScene* stage = game.show(test::BareScene::create());
     Node* node = Node::create();
 };
 
@@ -78,8 +78,8 @@ TEST_F(Animations, RefuseUnknownTypesAndDirections)
 
 TEST_F(Animations, AFadeEndsFullyBlackBeforeTheNextSceneIsBuilt)
 {
-    Stage* next = nullptr;
-    Helper::fadeInAndNavigate(stage, 200, [&] { return next = Stage::create(); });
+    test::BareScene* next = nullptr;
+    Helper::fadeInAndNavigate(stage, 200, [&] { return next = test::BareScene::create(); });
     const Node* cover = stage->getChildren().back()->getChildren().front();
     EXPECT_EQ(cover->toWorld({}), engine::Vec2());
 

@@ -1,7 +1,7 @@
 #include "Game/framework/GameApp.h"
 #include "Game/framework/Scenes.h"
-#include "Stage.h"
 #include "plib/Error.h"
+#include "support/BareScene.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -10,7 +10,7 @@
 BaseScene* scenes::createInitScene()
 {
     BaseScene::initTimer();
-    return Stage::create();
+    return test::BareScene::create();
 }
 
 namespace {

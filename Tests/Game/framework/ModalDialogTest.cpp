@@ -1,6 +1,6 @@
 #include "Game/framework/ModalDialog.h"
 #include "Game/framework/Popup.h"
-#include "Stage.h"
+#include "support/BareScene.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -27,9 +27,9 @@ TEST(ModalDialog, AFingerThatLiftsAfterTheSceneHasClosedItsSurfacesPressesNothin
         game.step();
 
     const InteractiveNode* button = panel->getInteractiveNode(POPUP_KEY_CANCEL);
-    const engine::Vec2 middle = button->toWorld(button->getSize().center());
+    const engine::Vec2 middle = test::middleOf(*button);
     game.touchDown(middle);
-    scene->navigateTo(Stage::create);
+    scene->navigateTo(test::BareScene::create);
     EXPECT_NO_THROW(game.touchUp(middle));
     EXPECT_EQ(scene->getModalCount(), 1);
 }

@@ -3,8 +3,8 @@
 #include "Game/framework/Helper.h"
 #include "LibSxkit/Button.h"
 #include "LibSxkit/CheckBox.h"
-#include "Stage.h"
 #include "engine/scene/Sprite.h"
+#include "support/BareScene.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 
@@ -40,10 +40,9 @@ protected:
     /// Shows the panel in the middle of the screen, with every control writing its key to `answers`.
     Panel* open(Panel* panel)
     {
-        auto* stage = Stage::create();
+        auto* stage = test::BareScene::create();
         panel->setPosition(engine::visibleSize().center());
         stage->addChild(panel);
-        stage->pushSurface();
         stage->addSurfaceNode(SURFACE_MODAL_DIALOG, panel);
         game.show(stage);
 
@@ -135,7 +134,7 @@ TEST_F(Popups, ASoundSwitchIsSlashedUntilItIsChecked)
     const engine::Node* music = open(Popup::createLeftMenu())->getMarkedNode(POPUP_KEY_LEFT_MUSIC);
     EXPECT_THAT(test::shownImages(*music), ElementsAre("menu_music_off.png", "menu_unchecked.png"));
 
-    const engine::Vec2 middle = music->toWorld(music->getSize().center());
+    const engine::Vec2 middle = test::middleOf(*music);
     game.touchDown(middle);
     EXPECT_THAT(test::shownImages(*music), ElementsAre("menu_music_on.png", "menu_unchecked.png"));
     game.touchUp(middle);

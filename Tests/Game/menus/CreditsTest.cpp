@@ -41,7 +41,7 @@ TEST_P(Credits, RollToTheirEndBeforeTheyLetThePlayerGo)
     game.settle();
     EXPECT_EQ(roll.getY(), 0);
     const engine::Node& button = game.control(CreditScene::BUTTON_BACK);
-    EXPECT_EQ(game.middleOf(button), button.getSize().center());
+    EXPECT_EQ(middleOf(button), button.getSize().center());
 
     tryToLeave();
     const LevelScene& choice = game.await<LevelScene>();

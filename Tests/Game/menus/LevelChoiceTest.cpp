@@ -282,7 +282,7 @@ TEST(LevelChoice, AFingerThatLiftsAfterTheBackKeyDoesNothing)
     WholeGame game(Progress().file());
     const LevelScene& choice = game.goToGrid(0);
 
-    const engine::Vec2 back = game.middleOf(game.control(LevelScene::BUTTON_BACK));
+    const engine::Vec2 back = middleOf(game.control(LevelScene::BUTTON_BACK));
     game.touchDown(back);
     game.pressBack();
     game.touchUp(back);

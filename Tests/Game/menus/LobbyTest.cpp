@@ -151,14 +151,14 @@ TEST_F(Lobby, ASignOutDoesNotHoldUpALobbyThatIsBeingLeft)
 
 TEST_F(Lobby, AFingerThatLiftsAfterTheBackKeyDoesNothing)
 {
-    const engine::Vec2 play = game.middleOf(game.control(MainScene::BUTTON_PLAY));
+    const engine::Vec2 play = middleOf(game.control(MainScene::BUTTON_PLAY));
     game.touchDown(play);
     game.goBack();
     game.touchUp(play);
     game.settle();
     ASSERT_EQ(game.scene<MainScene>(), &lobby);
 
-    const engine::Vec2 yes = game.middleOf(*game.findButton(POPUP_KEY_CONFIRM));
+    const engine::Vec2 yes = middleOf(*game.findButton(POPUP_KEY_CONFIRM));
     game.touchDown(yes);
     game.pressBack();
     game.touchUp(yes);

@@ -10,6 +10,7 @@
 #include "LibSxkit/CheckBox.h"
 #include "plib/Format.h"
 #include "support/TestClock.h"
+#include "support/Text.h"
 
 #include <set>
 
@@ -18,11 +19,6 @@ using namespace testing;
 using engine::Vec2;
 
 namespace {
-
-Vec2 middleOf(const engine::Node* node)
-{
-    return node->toWorld(node->getSize().center());
-}
 
 using Pause = PlayRig;
 
@@ -38,7 +34,7 @@ TEST_F(Pause, HoldsTheLevelAndItsClockUntilResumed)
     game.run(3000);
     EXPECT_EQ(heard("snd_rotate.mp3"), 0);
     EXPECT_EQ(board().getPlayer().position, position);
-    EXPECT_LT(middleOf(scene().getMarkedNode(HUD_ROTATE)).y, 0);
+    EXPECT_LT(middleOf(*scene().getMarkedNode(HUD_ROTATE)).y, 0);
 
     game.tapButton(POPUP_KEY_PRIMARY);
     ASSERT_TRUE(game.runUntil([] { return scene().isRunning(); }));
@@ -151,7 +147,7 @@ TEST_F(Pause, FingerThatLiftsAfterTheLevelsEndOpensNoMenu)
 TEST_F(Pause, ClosingDialogIgnoresAFingerThatWasAlreadyDown)
 {
     const auto holdWhilePressingBack = [this](int key) {
-        const Vec2 button = middleOf(game.findButton(key));
+        const Vec2 button = middleOf(*game.findButton(key));
         game.touchDown(button);
         game.pressBack();
         game.touchUp(button);
@@ -178,7 +174,7 @@ TEST_F(Pause, CoveredDialogIgnoresAFingerThatWasAlreadyDown)
 {
     play(ENDLESS_LEVEL);
     openPauseMenu();
-    const Vec2 resume = middleOf(game.findButton(POPUP_KEY_PRIMARY));
+    const Vec2 resume = middleOf(*game.findButton(POPUP_KEY_PRIMARY));
     game.touchDown(resume);
     ModalDialog::popIn(&scene(), Popup::createAlertPopupSimple("Alert"), POPUP_KEY_PRIMARY);
     game.touchUp(resume);
@@ -260,9 +256,7 @@ TEST_F(Result, StandsStillInTheBackground)
 TEST_F(Result, WithoutStarsOrARecordIsShorterAndQuieter)
 {
     records().setRecordStar(0, 0, 3);
-    std::string drawing(ENDLESS_LEVEL);
-    drawing[drawing.find('H')] = '=';
-    clear(drawing);
+    clear(replaced(ENDLESS_LEVEL, "H", "="));
 
     EXPECT_THAT(boxAt(950), ElementsAre("Star bonus", "0", ""));
     EXPECT_EQ(boxAt(1050)[0], "Time left");

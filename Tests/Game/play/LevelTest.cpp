@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "plib/Format.h"
 #include "support/TestClock.h"
+#include "support/Text.h"
 #include "support/Throws.h"
 
 using namespace test;
@@ -248,14 +249,12 @@ TEST_F(Level, LastGemThatReachesADeadPlayerClearsNothing)
 
 TEST_F(Level, KindsWithoutAPictureAreRefused)
 {
-    const auto levelWith = [](const char* mark) {
-        std::string drawing(DEADLY_LEVEL);
-        return drawing.replace(drawing.find("<W"), 2, mark);
-    };
     for (const char* enemy : {"<A", "<D", "<X", "<J", "<S", "<C"})
-        EXPECT_ERROR(open(levelWith(enemy)), "PlayScene::addCharacterNode() Type is not valid.");
+        EXPECT_ERROR(open(replaced(DEADLY_LEVEL, "<W", enemy)),
+                     "PlayScene::addCharacterNode() Type is not valid.");
     for (const char* rune : {"-h", "-m", "-g"})
-        EXPECT_ERROR(open(levelWith(rune)), "PlayScene::addItemNode() Not implemented type.");
+        EXPECT_ERROR(open(replaced(DEADLY_LEVEL, "<W", rune)),
+                     "PlayScene::addItemNode() Not implemented type.");
 }
 
 TEST_F(Level, LeavingInTheMiddleOfEffectsFreesEveryNode)

@@ -1,12 +1,11 @@
 #include "Game/board/MapData.h"
 #include "Game/tools/LevelDrawing.h"
+#include "support/Text.h"
 #include "support/Throws.h"
-
-#include <set>
-#include <sstream>
 
 using sxlib::Orientation;
 using sxlib::QuadDirection;
+using test::linesOf;
 using testing::HasSubstr;
 using P = EditBoard::Point;
 
@@ -36,15 +35,6 @@ std::string built(const EditBoard& board)
     std::string text;
     board.build(text);
     return text;
-}
-
-std::multiset<std::string> linesOf(const std::string& text)
-{
-    std::multiset<std::string> lines;
-    std::istringstream input(text);
-    for (std::string line; std::getline(input, line);)
-        lines.insert(line);
-    return lines;
 }
 
 void focus(EditBoard& board, EditBoard::Layer layer, const P& point)
@@ -288,9 +278,6 @@ TEST(LevelDrawing, PointsAtTheFault)
         {"    |         H", "|   |         H", "rings:6:1: a path cannot be placed here"},
         {".   +-P>", "+---+-P>", "rings:3:1: a path leaves here"},
     };
-    for (const Case& row : cases) {
-        std::string drawing = TWO_RINGS;
-        drawing.replace(drawing.find(row.from), row.from.size(), row.to);
-        EXPECT_ERROR(readLevelDrawing("rings", drawing, 0), row.message);
-    }
+    for (const Case& row : cases)
+        EXPECT_ERROR(readLevelDrawing("rings", test::replaced(TWO_RINGS, row.from, row.to), 0), row.message);
 }

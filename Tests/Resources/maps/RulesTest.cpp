@@ -3,12 +3,14 @@
 #include "Resources/maps/Rules.h"
 
 #include "support/TestLevel.h"
+#include "support/Text.h"
 
 #include <gmock/gmock.h>
 
 namespace levels {
 namespace {
 
+using test::replaced;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -25,11 +27,6 @@ constexpr const char* SOUND = R"(
 Level draw(std::string_view drawing, int top = 8, const std::string& name = "single_0_0")
 {
     return {name, test::levelFromDrawing(drawing, {.top = top})};
-}
-
-std::string replaced(std::string drawing, std::string_view from, std::string_view to)
-{
-    return drawing.replace(drawing.find(from), from.size(), to);
 }
 
 TEST(LevelRules, NameEachFaultOfALevel)

@@ -4,6 +4,7 @@
 
 #include "Resources/maps/Attempt.h"
 #include "support/TestLevel.h"
+#include "support/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,7 @@ TEST(TestPlayer, WinsMostTriesAtACrowdedLevel)
 
 TEST(TestPlayer, DoesNotWinWhatCannotBeWon)
 {
-    std::string drawing = EVERY_ENEMY;
-    drawing[drawing.find('9')] = '1';
-    EXPECT_EQ(playAttempt(draw(drawing), 0).failure, "star expired");
+    EXPECT_EQ(playAttempt(draw(test::replaced(EVERY_ENEMY, "9", "1")), 0).failure, "star expired");
 }
 
 } // namespace

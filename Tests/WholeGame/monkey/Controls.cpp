@@ -12,7 +12,7 @@ void collect(InteractiveNode* node, std::vector<InteractiveNode*>& found)
     if (const auto* container = dynamic_cast<ContainerNode*>(node)) {
         for (const auto& [key, child] : container->getInteractiveMap())
             collect(child, found);
-    } else if (engine::Rect({}, engine::visibleSize()).contains(WholeGame::middleOf(*node))) {
+    } else if (engine::Rect({}, engine::visibleSize()).contains(middleOf(*node))) {
         found.push_back(node);
     }
 }

@@ -35,7 +35,7 @@ bool isFrozenLevel()
 bool takesInput()
 {
     const auto isReached = [](const InteractiveNode* control) {
-        return BaseScene::getCurrentScene()->findSurfaceNode(WholeGame::middleOf(*control),
+        return BaseScene::getCurrentScene()->findSurfaceNode(middleOf(*control),
                                                              [](int, InteractiveNode*) {});
     };
     return !isFrozenLevel() && std::ranges::any_of(liveControls(), isReached);

@@ -3,13 +3,14 @@
 #include "Game/framework/LocalData.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/Text.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <set>
-#include <sstream>
 
+using test::linesOf;
+using test::replaced;
 using testing::HasSubstr;
 
 namespace {
@@ -22,11 +23,6 @@ std::string sample(const std::string& name)
     return test::readFile(SAMPLE_FOLDER "/" + name);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to)
-{
-    return text.replace(text.find(from), from.size(), to);
-}
-
 /// The sample records with another inner map under `key`.
 std::string withInnerMap(const std::string& key, const std::string& entries)
 {
@@ -35,16 +31,6 @@ std::string withInnerMap(const std::string& key, const std::string& entries)
     const std::string opening = key + R"(" type="string">)";
     return replaced(sample("records_v2.xml"), opening,
                     opening + base64::encode(map.data(), map.size(), false) + " ");
-}
-
-/// The entries of a file stand in no particular order.
-std::multiset<std::string> linesOf(const std::string& text)
-{
-    std::multiset<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.insert(line);
-    return lines;
 }
 
 class SaveFiles : public testing::Test {
