@@ -14,22 +14,22 @@ namespace baker {
 namespace {
 
 /// The group of a translator's file whose texts are drawn in an image font.
-constexpr const char* letteringGroup = "tutorial lettering";
+constexpr const char* LETTERING_GROUP = "tutorial lettering";
 
 Colour parseColour(const std::string& text)
 {
-    constexpr double full = 0xffff;
+    constexpr double FULL = 0xffff;
     PangoColor colour{};
     if (!pango_color_parse(&colour, text.c_str()))
         throw std::runtime_error('"' + text + "\" is not a colour");
-    return {colour.red / full, colour.green / full, colour.blue / full};
+    return {colour.red / FULL, colour.green / FULL, colour.blue / FULL};
 }
 
 std::string letteringOf(const KeyFile& texts)
 {
     std::string lettering;
-    for (const auto& id : texts.keys(letteringGroup))
-        lettering += texts.text(letteringGroup, id);
+    for (const auto& id : texts.keys(LETTERING_GROUP))
+        lettering += texts.text(LETTERING_GROUP, id);
     return lettering;
 }
 

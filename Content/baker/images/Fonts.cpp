@@ -8,12 +8,12 @@ namespace fs = std::filesystem;
 namespace baker {
 namespace {
 
-constexpr const char* styleTable = "styles.ini";
-constexpr const char* licence = "font_licence.txt";
+constexpr const char* STYLE_TABLE = "styles.ini";
+constexpr const char* LICENCE = "font_licence.txt";
 
 } // namespace
 
-Fonts::Fonts(const fs::path& folder) : folder(folder), styles(readFontStyles(folder / styleTable)) {}
+Fonts::Fonts(const fs::path& folder) : folder(folder), styles(readFontStyles(folder / STYLE_TABLE)) {}
 
 std::set<std::string> Fonts::sheetNames() const
 {
@@ -42,7 +42,7 @@ void Fonts::bakeInto(Sheet& sheet, const fs::path& output) const
                 sheet.add(style.glow->atlases.frames[index], atlases.glow(index));
         }
         writeFile(output / (style.name + ".xml"), atlases.table());
-        writeFile(output / licence, readFile(folder / licence));
+        writeFile(output / LICENCE, readFile(folder / LICENCE));
     }
 }
 

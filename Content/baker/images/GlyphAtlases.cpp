@@ -7,12 +7,12 @@
 namespace baker {
 namespace {
 
-constexpr int maxAtlasWidth = 960;
+constexpr int MAX_ATLAS_WIDTH = 960;
 /// Clear pixels round a glyph's paint, so that filtering never reaches a neighbour.
-constexpr int gutter = 1;
+constexpr int GUTTER = 1;
 /// The glow is this many strokes, each narrower and stronger than the last.
-constexpr int glowStrokes = 24;
-constexpr double innermostGlowOpacity = 0.13;
+constexpr int GLOW_STROKES = 24;
+constexpr double INNERMOST_GLOW_OPACITY = 0.13;
 
 int roundUp(double length)
 {
@@ -44,7 +44,7 @@ GlyphAtlases::Glyph GlyphAtlases::fit(char32_t code) const
     if (code == U' ')
         return glyph;
 
-    const double reach = std::max(style.outlineWidth, style.glow ? style.glow->radius : 0) + gutter;
+    const double reach = std::max(style.outlineWidth, style.glow ? style.glow->radius : 0) + GUTTER;
     const double halfWidth = std::max(ink.advance / 2 - ink.left, ink.right - ink.advance / 2) + reach;
     const double halfHeight = std::max(-capHeight / 2 - ink.top, ink.bottom + capHeight / 2) + reach;
     glyph.width = glyph.advance + 2 * roundUp(halfWidth - glyph.advance / 2.0);
@@ -60,7 +60,7 @@ GlyphAtlases::Atlas GlyphAtlases::arrange(const std::u32string& codes) const
     int y = 0;
     for (const char32_t code : codes) {
         Glyph& glyph = atlas.glyphs.emplace_back(fit(code));
-        if (x + glyph.width > maxAtlasWidth) {
+        if (x + glyph.width > MAX_ATLAS_WIDTH) {
             x = 0;
             y = atlas.height;
         }
@@ -120,9 +120,9 @@ void GlyphAtlases::paintFront(cairo_t* context, const Glyph& glyph) const
 void GlyphAtlases::paintGlow(cairo_t* context) const
 {
     const Glow& halo = style.glow.value();
-    for (int step = 0; step < glowStrokes; ++step) {
-        const double inward = static_cast<double>(step) / glowStrokes;
-        stroke(context, halo.colour, innermostGlowOpacity * inward, halo.radius * (1 - inward));
+    for (int step = 0; step < GLOW_STROKES; ++step) {
+        const double inward = static_cast<double>(step) / GLOW_STROKES;
+        stroke(context, halo.colour, INNERMOST_GLOW_OPACITY * inward, halo.radius * (1 - inward));
     }
 }
 

@@ -10,8 +10,8 @@ namespace baker {
 namespace {
 
 /// High, because the backgrounds are dark, slow gradients, where blocks show first.
-constexpr const char* jpegQuality = "95";
-constexpr const char* pngCompression = "9";
+constexpr const char* JPEG_QUALITY = "95";
+constexpr const char* PNG_COMPRESSION = "9";
 
 guchar straightened(std::uint32_t channel, std::uint32_t alpha)
 {
@@ -58,9 +58,9 @@ void Picture::save(const std::filesystem::path& file) const
     const auto image = toStraightAlpha(*this);
     GError* error = nullptr;
     if (file.extension() == ".jpg")
-        gdk_pixbuf_save(image.get(), file.c_str(), "jpeg", &error, "quality", jpegQuality, nullptr);
+        gdk_pixbuf_save(image.get(), file.c_str(), "jpeg", &error, "quality", JPEG_QUALITY, nullptr);
     else
-        gdk_pixbuf_save(image.get(), file.c_str(), "png", &error, "compression", pngCompression, nullptr);
+        gdk_pixbuf_save(image.get(), file.c_str(), "png", &error, "compression", PNG_COMPRESSION, nullptr);
     throwOnError(error, file.string());
 }
 

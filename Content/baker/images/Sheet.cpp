@@ -14,9 +14,9 @@
 namespace baker {
 namespace {
 
-constexpr int maxSide = 2048;
-constexpr int widthStep = 64;
-constexpr int extrusion = 2;
+constexpr int MAX_SIDE = 2048;
+constexpr int WIDTH_STEP = 64;
+constexpr int EXTRUSION = 2;
 
 /// Where the frames lie, in the order of their names, each with its extruded border.
 struct Layout {
@@ -25,14 +25,14 @@ struct Layout {
     int height = 0;
 
     /// Favours a small texture, and a square one among those.
-    int cost() const { return width * height + widthStep * std::max(width, height); }
+    int cost() const { return width * height + WIDTH_STEP * std::max(width, height); }
 };
 
 std::optional<Layout> packInto(int width, std::vector<stbrp_rect> cells)
 {
     std::vector<stbrp_node> nodes(width);
     stbrp_context packer{};
-    stbrp_init_target(&packer, width, maxSide, nodes.data(), width);
+    stbrp_init_target(&packer, width, MAX_SIDE, nodes.data(), width);
     if (!stbrp_pack_rects(&packer, cells.data(), static_cast<int>(cells.size())))
         return std::nullopt;
 
@@ -47,12 +47,12 @@ std::optional<Layout> bestLayout(const std::map<std::string, Picture>& frames)
     std::vector<stbrp_rect> cells;
     for (const auto& [frame, picture] : frames) {
         stbrp_rect& cell = cells.emplace_back();
-        cell.w = picture.width() + 2 * extrusion;
-        cell.h = picture.height() + 2 * extrusion;
+        cell.w = picture.width() + 2 * EXTRUSION;
+        cell.h = picture.height() + 2 * EXTRUSION;
     }
 
     std::optional<Layout> best;
-    for (int width = widthStep; width <= maxSide; width += widthStep) {
+    for (int width = WIDTH_STEP; width <= MAX_SIDE; width += WIDTH_STEP) {
         const auto layout = packInto(width, cells);
         if (layout && (!best || layout->cost() < best->cost()))
             best = layout;
@@ -62,7 +62,7 @@ std::optional<Layout> bestLayout(const std::map<std::string, Picture>& frames)
 
 void paintExtruded(cairo_t* context, const Picture& picture, const stbrp_rect& cell)
 {
-    cairo_set_source_surface(context, picture.surface(), cell.x + extrusion, cell.y + extrusion);
+    cairo_set_source_surface(context, picture.surface(), cell.x + EXTRUSION, cell.y + EXTRUSION);
     cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
     cairo_rectangle(context, cell.x, cell.y, cell.w, cell.h);
     cairo_fill(context);
@@ -71,8 +71,8 @@ void paintExtruded(cairo_t* context, const Picture& picture, const stbrp_rect& c
 std::string frameEntry(const std::string& frame, const stbrp_rect& cell)
 {
     std::ostringstream entry;
-    entry << "    <key>" << frame << ".png</key>\n    <dict><key>frame</key><string>{{" << cell.x + extrusion
-          << ',' << cell.y + extrusion << "},{" << cell.w - 2 * extrusion << ',' << cell.h - 2 * extrusion
+    entry << "    <key>" << frame << ".png</key>\n    <dict><key>frame</key><string>{{" << cell.x + EXTRUSION
+          << ',' << cell.y + EXTRUSION << "},{" << cell.w - 2 * EXTRUSION << ',' << cell.h - 2 * EXTRUSION
           << "}}</string></dict>\n";
     return entry.str();
 }
@@ -108,7 +108,7 @@ void Sheet::save(const std::filesystem::path& folder) const
         throw std::runtime_error(name + " has no frames");
     const auto layout = bestLayout(frames);
     if (!layout)
-        throw std::runtime_error(name + " does not fit a square of " + std::to_string(maxSide));
+        throw std::runtime_error(name + " does not fit a square of " + std::to_string(MAX_SIDE));
 
     Picture texture(layout->width, layout->height);
     std::string entries;

@@ -12,7 +12,7 @@ namespace {
 /// Style sheets by name.
 using Looks = std::map<std::string, std::string>;
 
-constexpr char cssMark = '|';
+constexpr char CSS_MARK = '|';
 
 template <class Number>
 Number readNumber(std::istream& words)
@@ -60,7 +60,7 @@ std::vector<Variant> readVariants(const std::filesystem::path& table)
     Looks looks;
     std::istringstream rows(readFile(table));
     for (std::string row; std::getline(rows, row);) {
-        const auto mark = row.find(cssMark);
+        const auto mark = row.find(CSS_MARK);
         std::istringstream words(row.substr(0, mark));
         std::string first, second;
         if (!(words >> first) || first.starts_with('#'))

@@ -4,16 +4,20 @@
 // encoded with a little of its own end before it and of its start after it, and the file's gapless
 // tag is then changed to tell decoders to skip that overlap.
 
+#include "Files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using baker::readFile;
+using baker::writeFile;
 
 namespace {
 
@@ -23,21 +27,6 @@ using Samples = std::vector<float>;
 constexpr std::size_t CHANNELS = 2;
 constexpr std::size_t SECOND = 44100 * CHANNELS;
 constexpr unsigned OVERLAP_FRAMES = 1152;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << bytes << std::flush))
-        throw std::runtime_error("cannot write " + path);
-}
 
 Samples readSamples(const std::string& path)
 {
