@@ -17,6 +17,12 @@ function(korvanthine_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# A static library that tests share, whose headers are included by their path below Tests/.
+function(korvanthine_test_library name)
+    korvanthine_library(${name} ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Tests)
+endfunction()
+
 # A GoogleTest program on the tests' own clock and generator. CTest runs each case in a process of
 # its own, so every case meets fresh singletons. LABELS: "threaded" cases also run under the thread
 # sanitizer; "long" ones run on the release build only.

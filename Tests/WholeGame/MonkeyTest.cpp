@@ -1,7 +1,7 @@
 // The monkey on the real game, from several states of progress. A case launches the game again and
 // again, each time with the next seed, until it has run its frames and has seen what it is there to see.
 //
-//     MONKEY_SEED=1000 MONKEY_FRAMES=1000000 build/sanitize/Tests/WholeGame/monkey_test
+//     MONKEY_SEED=1000 MONKEY_FRAMES=1000000 build/sanitize/Tests/WholeGame/monkey_tests
 //
 // Every launch prints its seed first, for a sanitizer leaves no time to do so afterwards. Launches do not
 // depend on each other: with that seed in MONKEY_SEED, the same case fails in its first one.

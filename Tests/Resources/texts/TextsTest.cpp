@@ -25,23 +25,23 @@ struct LabelPlace {
     int lines = 1;
 };
 
-constexpr float recordBox = 410;
-constexpr float alert = 640;
-constexpr float screen = 1250;
+constexpr float RECORD_BOX = 410;
+constexpr float ALERT = 640;
+constexpr float SCREEN = 1250;
 
-const LabelPlace labelPlaces[] = {
-    {{"norecord", "fail_title"}, 24, recordBox},
-    {{"topscore", "star"}, 18, recordBox},
+const LabelPlace LABEL_PLACES[] = {
+    {{"norecord", "fail_title"}, 24, RECORD_BOX},
+    {{"topscore", "star"}, 18, RECORD_BOX},
     {{"remaining_time"}, 18, 140}, // the seconds stand to its right
     {{"finalscore"}, 18, 260},     // and here the medal
-    {{"tutclear1"}, 20, recordBox},
-    {{"tutclear2"}, 16, recordBox},
-    {{"quit_title"}, 24, alert, 2},
-    {{"logout_title"}, 36, alert},
-    {{"gp_not_connected"}, 30, alert, 2},
-    {{"rateus1", "rateus2"}, 20, alert, 3},
-    {{"ending_fake_1"}, 64, screen},
-    {{"ending_fake_2", "ending_fake_3"}, 40, screen},
+    {{"tutclear1"}, 20, RECORD_BOX},
+    {{"tutclear2"}, 16, RECORD_BOX},
+    {{"quit_title"}, 24, ALERT, 2},
+    {{"logout_title"}, 36, ALERT},
+    {{"gp_not_connected"}, 30, ALERT, 2},
+    {{"rateus1", "rateus2"}, 20, ALERT, 3},
+    {{"ending_fake_1"}, 64, SCREEN},
+    {{"ending_fake_2", "ending_fake_3"}, 40, SCREEN},
     {{"ending_fake_4"}, 40, 800}, // a planet lies to its right
     {{"tip1_desc", "tip2_desc"}, 20, 350, 2},
     {{"tip3_desc"}, 20, 330, 3},
@@ -63,18 +63,18 @@ struct LetteringPlace {
 };
 
 /// The start text is centred, and the tutorial's tips begin 300 from the middle.
-const LetteringPlace letteringPlaces[] = {
-    {"tap_to_start", 1, 540},    {"wait_a_second", 1, screen}, {"eat_cubic", 0.8f, screen},
+const LetteringPlace LETTERING_PLACES[] = {
+    {"tap_to_start", 1, 540},    {"wait_a_second", 1, SCREEN}, {"eat_cubic", 0.8f, SCREEN},
     {"reverse_desc", 0.5f, 630}, {"rotate_desc", 0.5f, 630},
 };
-const LetteringPlace tipNumber = {"tip_n", 0.6f, 330};
+const LetteringPlace TIP_NUMBER = {"tip_n", 0.6f, 330};
 
 std::vector<std::string> idsThatTheGameShows()
 {
-    std::vector<std::string> ids{tipNumber.id};
-    for (const auto& place : labelPlaces)
+    std::vector<std::string> ids{TIP_NUMBER.id};
+    for (const auto& place : LABEL_PLACES)
         ids.insert(ids.end(), place.ids.begin(), place.ids.end());
-    for (const auto& place : letteringPlaces)
+    for (const auto& place : LETTERING_PLACES)
         ids.emplace_back(place.id);
     return ids;
 }
@@ -103,7 +103,7 @@ TEST_P(Language, HasTheSameIdsAsEveryOther)
 
 TEST_P(Language, LabelsFitTheirPlaces)
 {
-    for (const auto& place : labelPlaces) {
+    for (const auto& place : LABEL_PLACES) {
         for (const char* id : place.ids) {
             const std::string text = Helper::getLocalizedText(id);
             EXPECT_LE(sxlib::createTextLabel(text, place.fontSize, {})->getSize().width, place.width) << id;
@@ -114,15 +114,15 @@ TEST_P(Language, LabelsFitTheirPlaces)
 
 TEST_P(Language, LetteringCanBeBuiltAndFitsItsPlaces)
 {
-    for (const auto& place : letteringPlaces) {
+    for (const auto& place : LETTERING_PLACES) {
         const auto* text = Helper::createFromImageFontByLocalizedText(FONT_TUTORIAL, place.id);
         EXPECT_LE(text->getSize().width * place.scale, place.width) << place.id;
     }
 
-    const std::string tip = plib::make_str(Helper::getLocalizedText(tipNumber.id), 4);
+    const std::string tip = plib::make_str(Helper::getLocalizedText(TIP_NUMBER.id), 4);
     EXPECT_THAT(tip, testing::HasSubstr("4"));
-    EXPECT_LE(Helper::createFromImageFont(FONT_TUTORIAL, tip)->getSize().width * tipNumber.scale,
-              tipNumber.width);
+    EXPECT_LE(Helper::createFromImageFont(FONT_TUTORIAL, tip)->getSize().width * TIP_NUMBER.scale,
+              TIP_NUMBER.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Language, testing::Values("en", "fr", "de", "ja", "pt", "es"),
@@ -137,11 +137,11 @@ TEST(ImageFonts, HoldTheTitlesAndNumbersThatNoTableLists)
         return Helper::createFromImageFont(font, text)->getSize().width;
     };
 
-    constexpr float titlePlate = 380;
+    constexpr float TITLE_PLATE = 380;
     for (const char* title : {"LEVEL 17", "CLEAR", "FAIL", "THE END"})
-        EXPECT_LE(width(FONT_PLANET, title), titlePlate) << title;
+        EXPECT_LE(width(FONT_PLANET, title), TITLE_PLATE) << title;
     for (const char* planet : AppConst::PlanetName())
-        EXPECT_LE(width(FONT_PLANET, planet), titlePlate) << planet;
+        EXPECT_LE(width(FONT_PLANET, planet), TITLE_PLATE) << planet;
 
     // A counter would shiver if its digits differed in width.
     for (const int font : {FONT_LEVEL_DIGIT, FONT_PLAY_DIGIT})
