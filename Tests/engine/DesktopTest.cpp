@@ -7,6 +7,8 @@
 #include "engine/gl/GlWindow.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -143,6 +145,17 @@ TEST_F(WindowEventsTest, LosingTheFocusCancelsWhatIsDown)
     EXPECT_EQ(journal.take(), "began 1,749; moved 21,749; cancelled 21,749; ");
 }
 
+TEST(GlWindow, OpensAtItsSizeOrShrinksToTheScreenWithItsAspect)
+{
+    // This driver's screen is 1024 x 768.
+    setVariable("SDL_VIDEODRIVER", "offscreen");
+    EXPECT_EQ(GlWindow::open("Title", {1000, 500}, {})->getWindowSize(), Size(1000, 500));
+
+    const Size fitted = GlWindow::open("Title", {1334, 750}, {})->getWindowSize();
+    EXPECT_THAT(fitted.width, testing::AllOf(testing::Gt(900), testing::Lt(1024)));
+    EXPECT_NEAR(fitted.height, fitted.width * 750 / 1334, 1);
+}
+
 TEST(FramePacer, KeepsItsBeatThroughLateWakingButDoesNotCatchUpAfterAStall)
 {
     FramePacer pacer;
@@ -228,6 +241,36 @@ TEST_F(DesktopDeathTest, QuittingClosingAndSignalsEndTheLoopInOrder)
     for (const auto& ending : endings)
         EXPECT_EXIT(runAndExit("offscreen", ending), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(std::filesystem::is_directory(home.path() / "game"));
+}
+
+TEST_F(DesktopDeathTest, InTheBackgroundAnUncoveredWindowIsRepaintedAndASignalStillEndsTheLoop)
+{
+    /// Each painting brings the next event: the focus goes, the window is uncovered, the signal comes.
+    struct Watcher : Node {
+        static void post(Uint8 what)
+        {
+            SDL_Event event{.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}};
+            SDL_PushEvent(&event);
+        }
+
+        void draw(Renderer&, const Transform&) override
+        {
+            if (!Runtime::current().isInBackground())
+                post(SDL_WINDOWEVENT_FOCUS_LOST);
+            else if (++paintings == 1)
+                post(SDL_WINDOWEVENT_EXPOSED);
+            else
+                std::raise(SIGTERM);
+        }
+
+        int paintings = 0;
+    };
+    const auto watch = [] {
+        constexpr unsigned PATIENCE_SECONDS = 120;
+        alarm(PATIENCE_SECONDS);
+        director().getRunningScene()->addChild(pooled(new Watcher));
+    };
+    EXPECT_EXIT(runAndExit("offscreen", watch), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopDeathTest, WithoutADisplayOrGlOneSentenceSaysSo)

@@ -87,6 +87,15 @@ TEST_F(Level, PictureFollowsTheBoardThroughAReversalAndATurn)
     EXPECT_THAT(game.sounds().effects, IsSupersetOf({"snd_reverse.mp3", "snd_rotate.mp3"}));
 }
 
+TEST_F(Level, TheThumbButtonsReachToWhereTheArrowKeysTouch)
+{
+    play(ENDLESS_LEVEL);
+    game.sounds().effects.clear();
+    game.tap(Vec2(250, 250));
+    game.tap(Vec2(1334 - 250, 250));
+    EXPECT_THAT(game.sounds().effects, ElementsAre("snd_reverse.mp3", "snd_rotate.mp3"));
+}
+
 TEST_F(Level, OnlyTheBridgeAheadIsLit)
 {
     play(R"(
