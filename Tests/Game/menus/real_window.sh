@@ -12,7 +12,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; tail "$home/log"; rm -rf "$home"' EXI
 cd "$home"
 touch log
 # This PATH has no browser, so the game logs every use of its social button.
-PATH=$home XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" >/dev/null 2>log &
+PATH=$home XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    "$1" >/dev/null 2>log &
 game=$!
 
 fail() { echo "$1" >&2 && exit 1; }
