@@ -27,7 +27,3 @@ constexpr int nameHash(const char* name)
 {
     return static_cast<int>(plib::_internal::hashcompute_r(name, 0) ^ 0x12345678u);
 }
-
-namespace plib {
-using ::nameHash;
-}

@@ -75,11 +75,6 @@ void ModalDialog::bindClose(int key, Action afterwards)
     bind(key, [this, afterwards = std::move(afterwards)] { close(afterwards); });
 }
 
-void ModalDialog::bindLeave(int key, Action afterwards)
-{
-    bind(key, [this, afterwards = std::move(afterwards)] { leave(afterwards); });
-}
-
 void ModalDialog::close(Action afterwards)
 {
     // The animation keeps input away, and a dialog that opens meanwhile finds the stacks in order.

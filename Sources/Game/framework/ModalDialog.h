@@ -11,7 +11,7 @@
 ///
 ///     auto* alert = ModalDialog::popIn(this, Popup::createAlertPopupOkCancel(text), POPUP_KEY_CANCEL);
 ///     alert->bindClose(POPUP_KEY_CANCEL);
-///     alert->bindLeave(POPUP_KEY_CONFIRM, [this] { fadeTo(scenes::createLevelScene); });
+///     alert->bind(POPUP_KEY_CONFIRM, [alert] { alert->fadeTo(scenes::createLevelScene); });
 ///
 /// A finger that went down earlier can still lift on a button at any time, so the buttons do nothing
 /// once the dialog or its scene is on the way out, or while another lies on it.
@@ -27,7 +27,6 @@ public:
     /// Gives the button under a `PopupKey` its sound and its action.
     void bind(int key, Action action, const char* sound = GameScene::CLICK_SOUND);
     void bindClose(int key, Action afterwards = {});
-    void bindLeave(int key, Action afterwards);
 
     /// Animates the panel away, removes the dialog and runs `afterwards`, if there is one.
     void close(Action afterwards = {});

@@ -49,14 +49,12 @@ void Audio::playEffect(std::string_view fileName, bool loop)
 
 void Audio::setMusicVolume(float volume)
 {
-    musicVolume = limitVolume(volume);
-    output.setMusicVolume(musicVolume);
+    output.setMusicVolume(limitVolume(volume));
 }
 
 void Audio::setEffectsVolume(float volume)
 {
-    effectsVolume = limitVolume(volume);
-    output.setEffectsVolume(effectsVolume);
+    output.setEffectsVolume(limitVolume(volume));
 }
 
 } // namespace engine

@@ -23,15 +23,11 @@ public:
     void playEffect(std::string_view fileName, bool loop = false);
 
     /// Volumes are clamped to 0 to 1, and also reach what is already playing.
-    float getMusicVolume() const { return musicVolume; }
     void setMusicVolume(float volume);
-    float getEffectsVolume() const { return effectsVolume; }
     void setEffectsVolume(float volume);
 
 private:
     AudioOutput& output;
-    float musicVolume = 1;
-    float effectsVolume = 1;
 };
 
 /// The running engine's audio.

@@ -19,7 +19,6 @@ public:
 
     /// Makes the frames of a sprite sheet known by their names; a name already known keeps its frame.
     void loadSheet(std::string_view plistName);
-    bool hasFrame(std::string_view frameName) const { return frames.contains(frameName); }
     const SpriteFrame& getFrame(std::string_view frameName) const;
 
     /// The whole of a PNG or JPEG file.

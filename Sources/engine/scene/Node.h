@@ -80,7 +80,6 @@ public:
     float getScaleY() const { return place.scale.y; }
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
-    void setScaleX(float scaleX) { setScale(scaleX, place.scale.y); }
     void setScaleY(float scaleY) { setScale(place.scale.x, scaleY); }
 
     /// Degrees, clockwise.

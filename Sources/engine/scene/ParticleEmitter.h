@@ -55,7 +55,6 @@ public:
     /// The particles show a frame of a loaded sprite sheet.
     static ParticleEmitter* create(std::string_view frameName, const ParticleSettings& settings);
 
-    const ParticleSettings& getSettings() const { return settings; }
     int getParticleCount() const { return static_cast<int>(particles.size()); }
 
     void update(float seconds) override;

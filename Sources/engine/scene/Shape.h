@@ -14,7 +14,6 @@ public:
     /// A circle of so many straight sides, with its first corner on the positive x axis.
     static Shape* createCircle(float radius, int sides, ColorF fill = {1, 1, 1, 1});
 
-    const std::vector<Vec2>& getCorners() const { return corners; }
     ColorF getFill() const { return fill; }
 
 protected:

@@ -11,7 +11,6 @@ public:
     static StencilClip* create(Node* stencil);
 
     Node* getStencil() const { return stencil; }
-    bool isInverted() const { return inverted; }
     void setInverted(bool showOutside) { inverted = showOutside; }
 
 protected:
