@@ -1,12 +1,11 @@
 #include "LibSxkit/FontTable.h"
 
-#include "plib/Dynamic.h"
 #include "plib/Xml.h"
+#include "plib/XmlAttribute.h"
 
 #include <rapidxml/rapidxml.hpp>
 
 #include <memory>
-#include <optional>
 
 namespace sxlib {
 
@@ -14,16 +13,9 @@ namespace {
 
 using Element = rapidxml::xml_node<>;
 
-std::optional<int> findNumber(const Element& entry, const char* name)
-{
-    if (const auto* attribute = entry.first_attribute(name))
-        return plib::Dynamic::parse<int>(attribute->value());
-    return std::nullopt;
-}
-
 int requireNumber(const Element& entry, const char* name)
 {
-    if (const auto number = findNumber(entry, name))
+    if (const auto number = plib::find_int_attribute(entry, name))
         return *number;
     throw plib::error(plib::make_str("ImageFont::addTable() attribute %0 is not found!", name));
 }
@@ -36,9 +28,9 @@ FontMappingInfo readGlyph(const Element& entry)
     glyph.texture_y = requireNumber(entry, "texture_y");
     glyph.texture_width = requireNumber(entry, "texture_width");
     glyph.texture_height = requireNumber(entry, "texture_height");
-    glyph.node_width = findNumber(entry, "node_width").value_or(glyph.texture_width);
-    glyph.node_height = findNumber(entry, "node_height").value_or(glyph.texture_height);
-    glyph.texture_index = findNumber(entry, "texture_index").value_or(0);
+    glyph.node_width = plib::find_int_attribute(entry, "node_width").value_or(glyph.texture_width);
+    glyph.node_height = plib::find_int_attribute(entry, "node_height").value_or(glyph.texture_height);
+    glyph.texture_index = plib::find_int_attribute(entry, "texture_index").value_or(0);
     return glyph;
 }
 

@@ -1,6 +1,7 @@
 #include "plib/DynamicMap.h"
 
 #include "plib/Xml.h"
+#include "plib/XmlAttribute.h"
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -69,12 +70,6 @@ const TextForm& formOf(DynamicType type, const char* caller)
     throw plib::error(plib::make_str("%0() type is not valid!", caller));
 }
 
-const char* attributeOf(const rapidxml::xml_node<>& node, const char* name)
-{
-    const auto* attribute = node.first_attribute(name);
-    return attribute ? attribute->value() : nullptr;
-}
-
 } // namespace
 
 const char* __getTypeString(DynamicType type)
@@ -136,8 +131,8 @@ void DynamicMap<K>::deserialize(const char* text)
         throw error("DynamicMap::deserialize() root is not found!");
 
     for (const auto* entry = root->first_node("Dynamic"); entry; entry = entry->next_sibling()) {
-        const Dynamic value = __parseDynamic(__parseType(attributeOf(*entry, "type")), entry->value());
-        const char* key = attributeOf(*entry, "key");
+        const Dynamic value = __parseDynamic(__parseType(find_attribute(*entry, "type")), entry->value());
+        const char* key = find_attribute(*entry, "key");
         if (!key)
             throw error("DynamicMap::deserialize() key is not found!");
         insert(fromText<K>(key), value);

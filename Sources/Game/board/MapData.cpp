@@ -1,11 +1,10 @@
 #include "Game/board/MapData.h"
 
-#include "plib/Dynamic.h"
 #include "plib/Error.h"
 #include "plib/Format.h"
 #include "plib/Xml.h"
+#include "plib/XmlAttribute.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -21,19 +20,11 @@ constexpr int OLDEST_VERSION = 4;
 /// A cell key has 16 signed bits for each coordinate.
 constexpr int LARGEST_GRID_SIZE = std::numeric_limits<std::int16_t>::max();
 
-int readOptional(const Element& element, const char* name, int fallback)
-{
-    const auto* attribute = element.first_attribute(name);
-    return attribute ? plib::Dynamic::parse<int>(attribute->value()) : fallback;
-}
-
 int readRequired(const Element& element, const char* name)
 {
-    const auto* attribute = element.first_attribute(name);
-    if (!attribute)
-        throw plib::error(
-            plib::make_str("MapData::parse() %0::%1 attribute is missing.", element.name(), name));
-    return plib::Dynamic::parse<int>(attribute->value());
+    if (const auto number = plib::find_int_attribute(element, name))
+        return *number;
+    throw plib::error(plib::make_str("MapData::parse() %0::%1 attribute is missing.", element.name(), name));
 }
 
 int readGridSize(const Element& root, const char* name)
@@ -47,18 +38,17 @@ int readGridSize(const Element& root, const char* name)
 
 sxlib::QuadDirection readDirection(const Element& character)
 {
-    using enum sxlib::QuadDirection;
-    constexpr std::array byCode{Left, Right, Up, Down};
 
     const int code = readRequired(character, "dir");
-    if (code < 0 || code >= std::ssize(byCode))
+    if (code < 0 || code >= std::ssize(MapData::DIRECTION_CODES))
         throw plib::error("MapData::parse() Character::dir attribute is not valid.");
-    return byCode[code];
+    return MapData::DIRECTION_CODES[code];
 }
 
 PathInfo readPath(const Element& path)
 {
-    return {PathType{readRequired(path, "type")}, readOptional(path, "warp", PathInfo::NO_WARP)};
+    return {PathType{readRequired(path, "type")},
+            plib::find_int_attribute(path, "warp").value_or(PathInfo::NO_WARP)};
 }
 
 ItemInfo readItem(const Element& item)
@@ -69,7 +59,7 @@ ItemInfo readItem(const Element& item)
 CharacterInfo readCharacter(const Element& character)
 {
     return {CharacterType{readRequired(character, "type")}, readDirection(character),
-            readOptional(character, "lev", 0)};
+            plib::find_int_attribute(character, "lev").value_or(0)};
 }
 
 template <typename Info>

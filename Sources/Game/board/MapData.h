@@ -4,6 +4,7 @@
 #include "LibSxkit/Directions.h"
 #include "plib/MiniPoint.h"
 
+#include <array>
 #include <unordered_map>
 
 struct PathInfo {
@@ -33,6 +34,10 @@ class MapData {
 public:
     template <typename Info>
     using CellMap = std::unordered_map<plib::MiniPoint, Info>;
+
+    /// A file gives a direction as its index here.
+    static constexpr std::array DIRECTION_CODES{sxlib::QuadDirection::Left, sxlib::QuadDirection::Right,
+                                                sxlib::QuadDirection::Up, sxlib::QuadDirection::Down};
 
     /// Replaces the contents with those of a level file. Of two entries for one place the first
     /// is kept. Throws `plib::error`, or `rapidxml::parse_error` if the text is not XML.

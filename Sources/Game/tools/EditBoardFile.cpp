@@ -4,6 +4,8 @@
 #include "plib/Error.h"
 #include "plib/Format.h"
 
+#include <algorithm>
+
 using plib::make_str;
 using plib::MiniPoint;
 using sxlib::Orientation;
@@ -15,17 +17,11 @@ constexpr int FILE_VERSION = 5;
 
 int directionCode(QuadDirection direction)
 {
-    switch (direction) {
-    case QuadDirection::Left:
-        return 0;
-    case QuadDirection::Right:
-        return 1;
-    case QuadDirection::Up:
-        return 2;
-    case QuadDirection::Down:
-        return 3;
-    }
-    throw plib::error("EditBoard::build() Unexpected direction is caught.");
+    const auto& codes = MapData::DIRECTION_CODES;
+    const auto found = std::ranges::find(codes, direction);
+    if (found == codes.end())
+        throw plib::error("EditBoard::build() Unexpected direction is caught.");
+    return static_cast<int>(found - codes.begin());
 }
 
 /// Adds the plain paths among `entries`, and returns the cells of the bridge halves.

@@ -3,6 +3,7 @@
 #include "plib/Dynamic.h"
 #include "plib/Hash.h"
 #include "plib/Xml.h"
+#include "plib/XmlAttribute.h"
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -48,10 +49,10 @@ HttpResponseData __parse_response(std::string_view page)
 
     HttpResponseData response;
     for (const auto* element = body->first_node("div"); element; element = element->next_sibling()) {
-        const auto* id = element->first_attribute("id");
+        const char* id = plib::find_attribute(*element, "id");
         if (!id)
             continue;
-        switch (nameHash(id->value())) {
+        switch (nameHash(id)) {
         case nameHash("code"):
         case nameHash("life"):
             response.code = plib::Dynamic::parse<long long>(element->value());
