@@ -1,5 +1,9 @@
 #pragma once
 
+/// The cells of a board that fills the screen.
+inline constexpr int BOARD_COLS = 17;
+inline constexpr int BOARD_ROWS = 9;
+
 // The kinds of thing that a board holds. Level files store these numbers, so they never change.
 
 enum PathType : int {

@@ -1,5 +1,6 @@
 #include "Game/board/PathSprites.h"
 
+#include "Game/board/BoardTypes.h"
 #include "plib/Numeric.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ using ArmMap = std::unordered_map<Point, Arms>;
 constexpr Arms R = 1 << Right, U = 1 << Up, L = 1 << Left, D = 1 << Down;
 
 /// Paths that end at x = 0 or here go on beyond the screen, and are drawn so.
-constexpr float RIGHT_EDGE = 17;
+constexpr float RIGHT_EDGE = BOARD_COLS;
 
 struct Glow {
     GlowSpriteKind kind = GLOW_SPRITE_LINEAR;

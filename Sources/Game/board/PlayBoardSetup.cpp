@@ -18,7 +18,7 @@ using Point = PlayBoard::Point;
 
 /// The middles of the paths that lie just off the screen, where a gem could not be seen.
 constexpr float LEFT_STUB = -0.5f;
-constexpr float RIGHT_STUB = 17.5f;
+constexpr float RIGHT_STUB = BOARD_COLS + 0.5f;
 
 float speedOf(CharacterType type)
 {

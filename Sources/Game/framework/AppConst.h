@@ -5,7 +5,10 @@
 /// The game's fixed tables. Index them with `at`.
 class AppConst {
 public:
-    static constexpr int PLANET_COUNT = 6;
+    enum Planet : int { MARS, CERES, ISON, GJ504B, PLUTO, PLANET_X };
+    static constexpr int PLANET_COUNT = PLANET_X + 1;
+    /// The levels of a planet that open one after the other. Those after them are bonus levels.
+    static constexpr int REGULAR_LEVELS = 15;
 
     /// One entry for each planet, in the order in which the planets open.
     template <class T>

@@ -13,6 +13,7 @@ class Panel;
 class GameScene : public BaseScene {
 public:
     static constexpr const char* CLICK_SOUND = "snd_click.mp3";
+    static constexpr const char* SLIDE_SOUND = "snd_slide.mp3";
 
     /// Adds the three layers, still empty, and opens the base surface level.
     bool init() override;

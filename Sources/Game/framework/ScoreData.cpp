@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int POINTS_PER_STAR = 1000;
 constexpr int MS_PER_POINT = 100;
 
 } // namespace

@@ -29,8 +29,8 @@ constexpr std::array STAR_PLACES{Vec2{56, 12}, Vec2{80, 6}, Vec2{104, 12}};
 /// From the middle of the grid.
 Vec2 placeOf(int level)
 {
-    if (level >= REGULAR_LEVELS)
-        return BONUS_PLACES.at(level - REGULAR_LEVELS);
+    if (level >= AppConst::REGULAR_LEVELS)
+        return BONUS_PLACES.at(level - AppConst::REGULAR_LEVELS);
     const int column = level % COLUMNS - COLUMNS / 2;
     const int row = 1 - level / COLUMNS;
     return {CELL_SIZE.width * static_cast<float>(column), CELL_SIZE.height * static_cast<float>(row)};
@@ -56,7 +56,7 @@ void showLocked(Panel* cell, int planet, int level)
     addSatellite(cell, "level_sate_s%0.png", planet);
     addAtCenter(cell, Sprite::createFromFrame("level_lock.png"));
     // A bonus level is a surprise.
-    cell->setVisible(level < REGULAR_LEVELS);
+    cell->setVisible(level < AppConst::REGULAR_LEVELS);
 }
 
 Panel* createCell(int planet, int level, sxlib::Button::Callback onClick)
@@ -83,7 +83,7 @@ bool isLevelOpen(int planet, int level)
     const LocalData* records = LocalData::instance();
     if (level == 0)
         return true;
-    if (level >= REGULAR_LEVELS)
+    if (level >= AppConst::REGULAR_LEVELS)
         return records->getStarCount(planet) >= RECORD_ALL_STARS * level;
     const int before = records->getRecordStar(planet, level - 1);
     return isCleared(before) || before == RECORD_SKIPPED;

@@ -8,9 +8,6 @@
 /// A planet's levels as the records have them: three rows of five, and the bonus levels below.
 namespace level_grid {
 
-/// The levels that open one after the other. Those after them are bonus levels.
-inline constexpr int REGULAR_LEVELS = 15;
-
 /// Plus the level: the grid's interactive children.
 inline constexpr int CELL = 1300000;
 

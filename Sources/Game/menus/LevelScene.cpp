@@ -25,7 +25,6 @@ using enum sxlib::DockingAxis;
 namespace {
 
 constexpr const char* CHOICE_SOUND = "snd_planet.mp3";
-constexpr const char* SLIDE_SOUND = "snd_slide.mp3";
 
 /// Plus the planet: the carousel's interactive children.
 constexpr int PLANET_KEY = 1300000;

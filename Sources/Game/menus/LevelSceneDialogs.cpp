@@ -1,6 +1,7 @@
 #include "Game/menus/LevelScene.h"
 
 #include "BuildSettings.h"
+#include "Game/framework/AppConst.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
 #include "Game/framework/ModalDialog.h"
@@ -8,7 +9,6 @@
 #include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
 #include "Game/framework/SharedData.h"
-#include "Game/menus/LevelGrid.h"
 #include "plib/Format.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr int NOT_CONNECTED_FONT_SIZE = 30;
 /// Skipping opens the next regular level, so it takes one to be there.
 bool canSkip(int level, int record)
 {
-    return record == RECORD_STARTED && level + 1 < level_grid::REGULAR_LEVELS;
+    return record == RECORD_STARTED && level + 1 < AppConst::REGULAR_LEVELS;
 }
 
 void passOnLevel(int planet, int level)

@@ -17,9 +17,6 @@ namespace act = engine::act;
 namespace planet_panel {
 namespace {
 
-constexpr int CERES = 1;
-constexpr int PLANET_X = 5;
-
 constexpr Vec2 NAME_OFFSET{0, -110};
 constexpr Vec2 TEXT_BOX_OFFSET{0, -180};
 constexpr float DIGIT_SCALE = 0.8f;
@@ -60,13 +57,13 @@ void addUnlockedPlanet(Panel* panel, Node* handle, int planet)
     panel->addMarkedNode(GLOW, glow);
     panel->addMarkedNode(FRONT, front);
 
-    if (planet == CERES) {
+    if (planet == AppConst::CERES) {
         glow->setZ(10);
         front->setZ(20);
         Node* beacon = addExtra(handle, "ani_planet_f3_a0.png", BEACON, 21);
         beacon->setPosition(25, 90);
         beacon->setScale(0);
-    } else if (planet == PLANET_X) {
+    } else if (planet == AppConst::PLANET_X) {
         // The moons pass below and above these.
         glow->setZ(20);
         front->setZ(21);

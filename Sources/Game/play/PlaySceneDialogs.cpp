@@ -2,6 +2,7 @@
 
 #include "Game/play/PlayScene.h"
 
+#include "Game/framework/AppConst.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
 #include "Game/framework/ModalDialog.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr float BLINK_SECONDS = 0.5f;
 constexpr float PAUSE_MENU_HIDDEN_WIDTH = 56;
 constexpr int QUIT_FONT_SIZE = 24;
-
-/// A planet's last level, bonus levels aside.
-constexpr int FINAL_LEVEL = 14;
-constexpr int PLUTO = 4;
-constexpr int PLANET_X = 5;
 
 struct EndingLine {
     const char* textId = nullptr;
@@ -80,7 +76,7 @@ void PlayScene::showPauseDialog()
 
     auto* menu = ModalDialog::slideIn(this, panel, POPUP_KEY_PRIMARY, PAUSE_MENU_HIDDEN_WIDTH);
     menu->bind(
-        POPUP_KEY_PRIMARY, [this, menu] { onPauseResumeButton(menu); }, "snd_slide.mp3");
+        POPUP_KEY_PRIMARY, [this, menu] { onPauseResumeButton(menu); }, SLIDE_SOUND);
     menu->bind(POPUP_KEY_PAUSE_RESTART, [this, menu] { onPauseRestartButton(menu); });
     menu->bind(POPUP_KEY_PAUSE_BACK, [this] { onPauseQuitButton(); });
 }
@@ -139,10 +135,10 @@ void PlayScene::onDeadRetryButton(ModalDialog* dialog)
 
 void PlayScene::leaveClearedLevel()
 {
-    const bool finale = levelIndex == FINAL_LEVEL;
-    if (finale && category == PLUTO && claimFirstShowing(FLAG_FAKE_ENDING_SHOWN))
+    const bool finale = levelIndex == AppConst::REGULAR_LEVELS - 1;
+    if (finale && category == AppConst::PLUTO && claimFirstShowing(FLAG_FAKE_ENDING_SHOWN))
         showFakeEndingDialog();
-    else if (finale && category == PLANET_X && claimFirstShowing(FLAG_CREDITS_SHOWN))
+    else if (finale && category == AppConst::PLANET_X && claimFirstShowing(FLAG_CREDITS_SHOWN))
         fadeTo(scenes::createCreditScene);
     else
         fadeTo(scenes::createLevelScene);

@@ -143,7 +143,7 @@ void PlayScene::onPauseTap()
     // The finger may have been down since before the level ended.
     if (isTutorial() || !isRunning())
         return;
-    playSound("snd_slide.mp3");
+    playSound(SLIDE_SOUND);
     pause();
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 /// The paths reach one cell beyond the board on either side.
 constexpr PlayBoard::Point PATH_MARGIN{1, 0};
-constexpr PlayBoard::Point PATH_CELLS{19, 9};
+constexpr PlayBoard::Point PATH_CELLS{BOARD_COLS + 2 * PATH_MARGIN.x, BOARD_ROWS};
 
 /// By `GlowSpriteKind`.
 constexpr std::array GLOW_FRAMES{"glow_linear.png",  "glow_round.png",   "glow_frontier.png",

@@ -25,7 +25,6 @@ constexpr long long IMPACT_MS = 425;
 constexpr long long TIME_COUNT_MS = 925;
 constexpr long long TOTAL_ROLL_MS = 1250;
 
-constexpr int STAR_SCORE = 1000;
 constexpr int TAG_NUMBER = 1300000;
 constexpr int CAPTION_FONT_SIZE = 18;
 
@@ -129,7 +128,7 @@ void PlayScene::shakeResultStar(Panel* dialog)
 
 void PlayScene::countResultStarScore(Panel* dialog, int starsSoFar)
 {
-    showScore(dialog, starsSoFar * STAR_SCORE);
+    showScore(dialog, starsSoFar * ScoreData::POINTS_PER_STAR);
 }
 
 void PlayScene::showRemainingTimeLabel(Panel* dialog)

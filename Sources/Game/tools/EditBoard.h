@@ -20,8 +20,8 @@ public:
     using Point = plib::Point<float>;
     using PointSet = std::unordered_set<Point>;
 
-    static constexpr int COLS = 17;
-    static constexpr int ROWS = 9;
+    static constexpr int COLS = BOARD_COLS;
+    static constexpr int ROWS = BOARD_ROWS;
     /// The key of no object.
     static constexpr int NO_KEY = -1;
 
