@@ -18,13 +18,6 @@ constexpr int LOADING_Z = 10000;
 constexpr int LOADING_FONT_SIZE = 96;
 constexpr engine::Vec2 LOADING_TEXT_OFFSET{-50, 50};
 
-void showSceneFrom(const BaseScene::Factory& factory)
-{
-    auto* root = engine::Scene::create();
-    root->addChild(factory());
-    engine::director().runScene(root);
-}
-
 } // namespace
 
 bool BaseScene::init()
@@ -71,7 +64,7 @@ const BaseScene::SheetList& BaseScene::getSheetList() const
     return none;
 }
 
-void BaseScene::initLoadingScreen()
+engine::Node* BaseScene::addLoadingCover()
 {
     const engine::Size screen = getVisibleSize();
     auto* layer = engine::Layer::create();
@@ -80,10 +73,16 @@ void BaseScene::initLoadingScreen()
     auto* cover = sxlib::createRectangle(screen, engine::BLACK, engine::OPAQUE);
     cover->setPosition(screen.center());
     layer->addChild(cover);
+    return cover;
+}
+
+void BaseScene::initLoadingScreen()
+{
+    Node* layer = addLoadingCover()->getParent();
 
     auto* label = sxlib::createTextLabel("Now Loading...", LOADING_FONT_SIZE, engine::WHITE);
-    label->setPosition(sxlib::getRelativePos(screen, label->getSize(),
-                                             DockingAxis::Right | DockingAxis::Bottom, LOADING_TEXT_OFFSET));
+    label->setPosition(
+        sxlib::getRelativePos(layer, label, DockingAxis::Right | DockingAxis::Bottom, LOADING_TEXT_OFFSET));
     layer->addChild(label);
 }
 
@@ -100,13 +99,20 @@ void BaseScene::invokeActivation(bool active)
     }
 }
 
+void BaseScene::show(BaseScene* scene)
+{
+    auto* root = engine::Scene::create();
+    root->addChild(scene);
+    engine::director().runScene(root);
+}
+
 void BaseScene::navigateTo(const Factory& factory)
 {
     if (std::exchange(navigating, true))
         return;
     // The nodes stay registered, so that a touch in progress still gets its end.
     sfstack.clear();
-    runAction(act::sequence({act::wait(NAVIGATION_DELAY), act::call([factory] { showSceneFrom(factory); })}));
+    runAction(act::sequence({act::wait(NAVIGATION_DELAY), act::call([factory] { show(factory()); })}));
     initLoadingScreen();
 }
 

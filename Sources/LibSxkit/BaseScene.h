@@ -56,10 +56,14 @@ public:
     /// Tells the scene that the game has come to the foreground or left it; the two must alternate.
     void invokeActivation(bool active);
     bool isActivated() const { return activated; }
+    /// Has the engine run `scene` in place of any other. One scene leads to the next by `navigateTo`.
+    static void show(BaseScene* scene);
     /// Closes every surface level now, and a moment later shows the scene that `factory` makes. Only the
     /// first call counts.
     void navigateTo(const Factory& factory);
     bool isNavigating() const { return navigating; }
+    /// The ground of a loading screen: a black rectangle, in a layer of its own above all others.
+    engine::Node* addLoadingCover();
 
     // Sound
 

@@ -56,9 +56,7 @@ bool GameApp::onLaunch()
     std::set_terminate(__uncaught_exception_handler);
     engine::director().setDesignWidth(DESIGN_WIDTH);
 
-    auto* root = engine::Scene::create();
-    root->addChild(scenes::createInitScene());
-    engine::director().runScene(root);
+    BaseScene::show(scenes::createInitScene());
     return true;
 }
 

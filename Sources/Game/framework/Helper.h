@@ -36,6 +36,8 @@ public:
     static void setInactiveChild(engine::Node* parent, int baseTag, int count,
                                  std::initializer_list<int> indexes);
 
+    /// A black rectangle over the whole screen.
+    static engine::Node* createScreenCover(std::uint8_t opacity);
     /// Filled, and centred on the node's origin.
     static engine::Node* createRegularPolygon(float radius, int segments, engine::ColorF color);
     /// A node that shows its frames one at a time, all of them once in each `period` of seconds.
@@ -68,6 +70,8 @@ public:
 
     /// Unlocks and reports an `Achievement` that is newly met. The caller saves when it gets true.
     static bool checkAchievement(int id);
+    /// Checks those from `first` to `last`, and tells whether any was unlocked.
+    static bool checkAchievements(int first, int last);
 
 private:
     struct HelperInternal;

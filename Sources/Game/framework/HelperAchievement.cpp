@@ -51,3 +51,11 @@ bool Helper::checkAchievement(int id)
     plugin::helper::registerAchievement(settings::ACHIEVEMENT_IDS.at(id));
     return true;
 }
+
+bool Helper::checkAchievements(int first, int last)
+{
+    bool unlocked = false;
+    for (int id = first; id <= last; ++id)
+        unlocked |= checkAchievement(id);
+    return unlocked;
+}

@@ -149,8 +149,7 @@ void Helper::fadeInAndNavigate(BaseScene* scene, long long ms, std::function<Bas
     // Never lowered again: the scene is on its way out.
     scene->pushAnimationStack();
 
-    auto* cover = sxlib::createRectangle(engine::visibleSize(), engine::BLACK, 0);
-    cover->setAnchor({0, 0});
+    Node* cover = createScreenCover(0);
     layer->addChild(cover);
 
     const auto darken = [](Node* node, float t) {

@@ -14,7 +14,6 @@ using engine::Sprite;
 
 namespace {
 
-constexpr int LOADING_SCREEN_Z = 10000;
 constexpr int LOADING_FONT_SIZE = 48;
 
 void setVisibility(Node& parent, int baseTag, int count, const std::set<int>& indexes, bool ofListed)
@@ -25,17 +24,6 @@ void setVisibility(Node& parent, int baseTag, int count, const std::set<int>& in
             throw plib::error(plib::make_str("Helper::setActiveChild() child %0 is not found.", baseTag + i));
         child->setVisible(indexes.contains(i) == ofListed);
     }
-}
-
-/// Gives the black rectangle that then hides the scene.
-Node* coverScene(BaseScene& scene)
-{
-    auto* layer = engine::Layer::create();
-    scene.addChild(layer, LOADING_SCREEN_Z);
-
-    auto* cover = sxlib::createRectangle(engine::visibleSize(), engine::BLACK, engine::OPAQUE);
-    addAtCenter(layer, cover);
-    return cover;
 }
 
 } // namespace
@@ -58,6 +46,13 @@ void Helper::setInactiveChild(Node* parent, int baseTag, int count, const std::s
 void Helper::setInactiveChild(Node* parent, int baseTag, int count, std::initializer_list<int> indexes)
 {
     setInactiveChild(parent, baseTag, count, std::set<int>(indexes));
+}
+
+Node* Helper::createScreenCover(std::uint8_t opacity)
+{
+    Node* cover = sxlib::createRectangle(engine::visibleSize(), engine::BLACK, opacity);
+    cover->setAnchor({0, 0});
+    return cover;
 }
 
 Node* Helper::createRegularPolygon(float radius, int segments, engine::ColorF color)
@@ -85,11 +80,12 @@ Node* Helper::createRepeatNode(int baseTag, float period, int z, std::initialize
 void Helper::initLoadingScreenSimple(BaseScene* scene)
 {
     auto* label = sxlib::createTextLabel("Now Loading...", LOADING_FONT_SIZE, engine::WHITE);
-    addDocked(coverScene(*scene), label, sxlib::DockingAxis::Right | sxlib::DockingAxis::Bottom, {-40, 40});
+    addDocked(scene->addLoadingCover(), label, sxlib::DockingAxis::Right | sxlib::DockingAxis::Bottom,
+              {-40, 40});
 }
 
 void Helper::initLoadingScreenFirst(BaseScene* scene)
 {
-    auto* picture = addAtCenter(coverScene(*scene), Sprite::createFromFile("bg_loading.png"));
+    auto* picture = addAtCenter(scene->addLoadingCover(), Sprite::createFromFile("bg_loading.png"));
     addAtCenter(picture, Sprite::createFromFile("text_loading.png"), {15, -145});
 }

@@ -19,17 +19,10 @@ sxlib::Button* buttonOf(Panel& panel, int key)
 
 } // namespace
 
-engine::Node* createScreenCover(std::uint8_t opacity)
-{
-    engine::Node* cover = sxlib::createRectangle(engine::visibleSize(), engine::BLACK, opacity);
-    cover->setAnchor({0, 0});
-    return cover;
-}
-
 ModalDialog::ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam entrance, AniType exitType)
     : scene(scene), panel(panel), defaultKey(defaultKey)
 {
-    addChild(createScreenCover(DIM_OPACITY));
+    addChild(Helper::createScreenCover(DIM_OPACITY));
     addChild(panel);
     scene->getLayer(LAYER_DIALOG)->addChild(this);
     scene->pushModal(panel, [this] { pressDialogDefaultButton(); });

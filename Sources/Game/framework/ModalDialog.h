@@ -50,6 +50,3 @@ private:
     int depth = 0;
     bool closing = false;
 };
-
-/// A black rectangle over the whole screen.
-engine::Node* createScreenCover(std::uint8_t opacity);

@@ -52,4 +52,6 @@ public:
     /// `POPUP_KEY_CONFIRM` is yes and `POPUP_KEY_CANCEL` no.
     static Panel* createAlertPopupOkCancel(const char* text, int fontSize = ALERT_FONT_SIZE,
                                            engine::Vec2 offset = {});
+    /// The one that asks whether to quit.
+    static Panel* createQuitPopup();
 };

@@ -1,5 +1,6 @@
 #include "Game/framework/Popup.h"
 
+#include "Game/framework/Helper.h"
 #include "Game/framework/PopupParts.h"
 
 using sxlib::DockingAxis;
@@ -8,6 +9,7 @@ using namespace popup;
 namespace {
 
 constexpr engine::Vec2 MESSAGE_MARGIN{0, -80};
+constexpr int QUIT_FONT_SIZE = 24;
 // The buttons, from the middle of the frame.
 constexpr float BUTTON_Y = -50;
 constexpr float BUTTON_SPREAD = 110;
@@ -42,4 +44,9 @@ Panel* Popup::createAlertPopupOkCancel(const char* text, int fontSize, engine::V
     addAnswer(alert, POPUP_KEY_CANCEL, "btn_alert_no", -BUTTON_SPREAD);
     addAnswer(alert, POPUP_KEY_CONFIRM, "btn_alert_yes", BUTTON_SPREAD);
     return alert.root;
+}
+
+Panel* Popup::createQuitPopup()
+{
+    return createAlertPopupOkCancel(Helper::getLocalizedText("quit_title"), QUIT_FONT_SIZE);
 }

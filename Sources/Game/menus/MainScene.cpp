@@ -18,14 +18,12 @@ using enum sxlib::DockingAxis;
 
 namespace {
 
-constexpr Size PLAY_BUTTON_SIZE{180, 90};
 constexpr engine::Vec2 PLAY_BUTTON_OFFSET{0, -185};
 constexpr Size CORNER_BUTTON_SIZE{160, 130};
 constexpr Size OPTIONS_BUTTON_SIZE{159, 159};
 
 constexpr long long BUTTON_LOCK_MS = 1000;
 constexpr int MENU_SLIDE_MS = 300;
-constexpr int QUIT_FONT_SIZE = 24;
 
 } // namespace
 
@@ -56,9 +54,7 @@ void MainScene::initUI()
 
 void MainScene::initButtons(Node* layer)
 {
-    Button* play =
-        addAtCenter(layer, popup::createButton(PLAY_BUTTON_SIZE, "btn_action"), PLAY_BUTTON_OFFSET);
-    addAtCenter(play, Sprite::createFromFrame("icon_action_play.png"));
+    Button* play = addAtCenter(layer, popup::createActionButton("icon_action_play.png"), PLAY_BUTTON_OFFSET);
     play->setTag(BUTTON_PLAY);
     play->onClick = whenAtRest([this] { onPlayButton(); }, nullptr);
     addSurfaceNode(BUTTON_PLAY, play);
@@ -168,8 +164,7 @@ void MainScene::onTouchBack()
         return;
 
     playClick();
-    Panel* question = Popup::createAlertPopupOkCancel(Helper::getLocalizedText("quit_title"), QUIT_FONT_SIZE);
-    ModalDialog* dialog = ModalDialog::popIn(this, question, POPUP_KEY_CANCEL);
+    ModalDialog* dialog = ModalDialog::popIn(this, Popup::createQuitPopup(), POPUP_KEY_CANCEL);
     dialog->bindClose(POPUP_KEY_CANCEL);
     dialog->bind(POPUP_KEY_CONFIRM, [dialog] { onTouchQuitOk(dialog); });
 }

@@ -28,8 +28,7 @@ void onSignedIn()
     records->setGPGActivated(true);
 
     // The two before these are given for a deed, which the records cannot tell.
-    for (int id = ACHIEVEMENT_STARS_50; id < ACHIEVEMENT_COUNT; ++id)
-        Helper::checkAchievement(id);
+    Helper::checkAchievements(ACHIEVEMENT_STARS_50, ACHIEVEMENT_COUNT - 1);
     for (int planet = 0; planet < AppConst::PLANET_COUNT; ++planet)
         if (const int score = records->getScore(planet))
             plugin::helper::registerLeaderboard(settings::LEADERBOARD_IDS.at(planet), score);

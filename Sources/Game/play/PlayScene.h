@@ -143,8 +143,6 @@ private:
     void handleBuffAttached(const CharacterObject& character, BuffType buff, bool hadBefore);
     void handleBuffExpired(const CharacterObject& character, BuffType buff);
     void handleTriggeredEvent(const CharacterObject& enemy, const TriggerInfo& action, int phase);
-    /// Checks those from `first` to `last`, and tells whether any was unlocked.
-    static bool checkAchievements(int first, int last);
 
     // The two ends of a level (PlaySceneEnd.cpp)
     void onLevelClear();

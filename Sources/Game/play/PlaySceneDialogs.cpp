@@ -19,7 +19,6 @@ namespace {
 
 constexpr float BLINK_SECONDS = 0.5f;
 constexpr float PAUSE_MENU_HIDDEN_WIDTH = 56;
-constexpr int QUIT_FONT_SIZE = 24;
 
 struct EndingLine {
     const char* textId = nullptr;
@@ -100,8 +99,7 @@ void PlayScene::closePauseMenu()
 
 void PlayScene::showQuitDialog()
 {
-    Panel* panel = Popup::createAlertPopupOkCancel(Helper::getLocalizedText("quit_title"), QUIT_FONT_SIZE);
-    auto* dialog = ModalDialog::popIn(this, panel, POPUP_KEY_CANCEL);
+    auto* dialog = ModalDialog::popIn(this, Popup::createQuitPopup(), POPUP_KEY_CANCEL);
     dialog->bind(POPUP_KEY_CONFIRM, [this, dialog] { onQuitOkButton(dialog); });
     dialog->bind(POPUP_KEY_CANCEL, [dialog] { onQuitCancelButton(dialog); });
 }
@@ -147,7 +145,7 @@ void PlayScene::leaveClearedLevel()
 void PlayScene::showFakeEndingDialog()
 {
     pushAnimationStack();
-    Node* cover = addAt(getLayer(LAYER_DIALOG), createScreenCover(0), {});
+    Node* cover = addAt(getLayer(LAYER_DIALOG), Helper::createScreenCover(0), {});
     animate(
         cover, ENDING_FADE_MS, [](Node* node, float p) { motion::setOpacity(node, p * engine::OPAQUE); },
         [this, cover] {

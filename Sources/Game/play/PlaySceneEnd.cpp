@@ -26,7 +26,7 @@ void PlayScene::onLevelClear()
 
     // These see the records without this clear: what it earns is unlocked by the next check.
     if (stars > 0)
-        checkAchievements(ACHIEVEMENT_STARS_50, ACHIEVEMENT_STARS_300);
+        Helper::checkAchievements(ACHIEVEMENT_STARS_50, ACHIEVEMENT_STARS_300);
     if (const int planetCleared = ACHIEVEMENT_MARS_CLEARED + category;
         planetCleared <= ACHIEVEMENT_PLUTO_CLEARED)
         Helper::checkAchievement(planetCleared);
@@ -66,7 +66,7 @@ void PlayScene::onPlayerKilled()
     playSound("snd_dead.mp3");
 
     LocalData::instance()->increaseDeadCount();
-    checkAchievements(ACHIEVEMENT_DEATHS_10, ACHIEVEMENT_DEATHS_1000);
+    Helper::checkAchievements(ACHIEVEMENT_DEATHS_10, ACHIEVEMENT_DEATHS_1000);
     LocalData::instance()->save();
 
     after(this, DEATH_MS, [this] { onDeadSequenceEnd(); });

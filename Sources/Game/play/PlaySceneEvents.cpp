@@ -45,14 +45,6 @@ void PlayScene::initEventHandlers()
     board.onBridgeRouteChanged = to(&PlayScene::onBridgeRouteChanged);
 }
 
-bool PlayScene::checkAchievements(int first, int last)
-{
-    bool unlocked = false;
-    for (int id = first; id <= last; ++id)
-        unlocked |= Helper::checkAchievement(id);
-    return unlocked;
-}
-
 void PlayScene::onGemTaken(const Point& place)
 {
     playAnimationTakeGem(place);
@@ -61,7 +53,7 @@ void PlayScene::onGemTaken(const Point& place)
     gemNodes.erase(place.hash());
 
     LocalData::instance()->increaseCubicCount();
-    if (checkAchievements(ACHIEVEMENT_GEMS_100, ACHIEVEMENT_GEMS_5000))
+    if (Helper::checkAchievements(ACHIEVEMENT_GEMS_100, ACHIEVEMENT_GEMS_5000))
         LocalData::instance()->save();
     static_cast<InteractiveNode*>(getPlayerNode())->invokeFunc(FUNC_EAT, {});
 }
@@ -95,7 +87,7 @@ void PlayScene::onBridgeRotateBegin(int bridge)
     turningBridge = bridge;
 
     LocalData::instance()->increaseBridgeRotateCount();
-    if (checkAchievements(ACHIEVEMENT_BRIDGES_10, ACHIEVEMENT_BRIDGES_1000))
+    if (Helper::checkAchievements(ACHIEVEMENT_BRIDGES_10, ACHIEVEMENT_BRIDGES_1000))
         LocalData::instance()->save();
 }
 

@@ -5,8 +5,6 @@
 #include "Game/framework/Helper.h"
 #include "Game/play/Motion.h"
 
-#include <cmath>
-
 using namespace motion;
 
 namespace {
@@ -141,7 +139,7 @@ void PlayScene::shortenRoute()
     if (routeSprites.empty())
         return;
     const engine::Vec2 gap = routeSprites.back()->getPosition() - getPlayerNode()->getPosition();
-    if (std::hypot(gap.x, gap.y) < ROUTE_REACH) {
+    if (gap.length() < ROUTE_REACH) {
         routeSprites.back()->removeFromParent();
         routeSprites.pop_back();
     }

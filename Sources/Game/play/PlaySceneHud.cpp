@@ -32,9 +32,7 @@ constexpr int SLIDE_MS = 300;
 Button* createPlayButton(const char* name, DockingAxis side)
 {
     const auto inCorner = [side](Node* picture) {
-        Node* area = Node::create();
-        area->setSize(PLAY_BUTTON);
-        area->setAnchor(engine::ANCHOR_CENTER);
+        Node* area = sxlib::createPlaceHolder(PLAY_BUTTON);
         addDocked(area, picture, side | DockingAxis::Bottom);
         return area;
     };

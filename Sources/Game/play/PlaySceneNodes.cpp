@@ -170,10 +170,8 @@ Node* createStarNode()
 
 Node* PlayScene::createPathNode(const PlayBoard& board)
 {
-    Node* node = Node::create();
     const Vec2 extent = toSpritePos(PATH_CELLS);
-    node->setSize({extent.x, extent.y});
-    node->setAnchor(engine::ANCHOR_CENTER);
+    Node* node = sxlib::createPlaceHolder({extent.x, extent.y});
 
     for (const PathSpriteInfo& piece : board.getPathPoints()) {
         if (hasEntry(PATH_FRAMES, piece.kind))

@@ -304,9 +304,7 @@ Node* __createParticleAccel(Node* layer, Node* character)
 
 Node* PlayScene::createLaserWarning()
 {
-    Node* strip = Node::create();
-    strip->setAnchor(engine::ANCHOR_CENTER);
-    strip->setSize(engine::PixelSize{laserLength(), WARNING_HEIGHT}.toSize());
+    Node* strip = sxlib::createPlaceHolder(engine::PixelSize{laserLength(), WARNING_HEIGHT}.toSize());
     tileAlongLaser(strip, "ani_laser_p1.png", LASER_TILE_WIDTH, 0);
     for (const float y : {15.f, 77.f})
         tileAlongLaser(strip, "ani_laser_p0.png", WARNING_DASH_SPACING, y);

@@ -6,7 +6,6 @@
 #include "BuildSettings.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
-#include "Game/framework/ModalDialog.h"
 #include "Game/framework/Plugin.h"
 #include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
@@ -270,7 +269,7 @@ void PlayScene::showTutorialClearDialog()
 
     playSound("snd_clear.mp3");
     // A second dimming, for the tips would compete with the dialog.
-    getLayer(LAYER_DIALOG)->addChild(createScreenCover(HALF_OPAQUE));
+    getLayer(LAYER_DIALOG)->addChild(Helper::createScreenCover(HALF_OPAQUE));
     showClearDialog(STAR_SLOT_COUNT, CLEAR_TUTORIAL, 0, {});
 
     LocalData::instance()->setAchievementFlag(ACHIEVEMENT_TUTORIAL);

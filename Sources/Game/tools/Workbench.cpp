@@ -19,9 +19,7 @@ public:
         engine::director().setDesignWidth(GameApp::DESIGN_WIDTH);
         sxlib::IoHandle::instance().setResourcePath({"images"});
 
-        auto* root = engine::Scene::create();
-        root->addChild(TestScene::create());
-        engine::director().runScene(root);
+        BaseScene::show(TestScene::create());
         return true;
     }
 };
