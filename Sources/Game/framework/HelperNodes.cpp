@@ -1,5 +1,6 @@
 #include "Game/framework/Helper.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
 #include "LibSxkit/BaseScene.h"
 #include "LibSxkit/LibSxkit.h"
@@ -73,7 +74,7 @@ Node* Helper::createRepeatNode(int baseTag, float period, int z, std::initialize
         cycle.push_back(engine::act::wait(period / static_cast<float>(count)));
     }
     setActiveChild(node, baseTag, count, {0});
-    node->runAction(engine::act::forever(engine::act::sequence(std::move(cycle))));
+    node->runAction(motion::loop(std::move(cycle)));
     return node;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "LibSxkit/LibSxkit.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+#include <string_view>
 
 // Placing a node and adding it to its parent in one step. Each gives the child back.
 
@@ -25,4 +27,17 @@ template <class Child>
 Child* addDocked(engine::Node* parent, Child* child, sxlib::DockingAxis dock, engine::Vec2 offset = {})
 {
     return addAt(parent, child, sxlib::getRelativePos(parent, child, dock, offset));
+}
+
+// The same for a new sprite of a loaded sheet's frame.
+
+inline engine::Sprite* addSprite(engine::Node* parent, std::string_view frameName, engine::Vec2 position = {})
+{
+    return addAt(parent, engine::Sprite::createFromFrame(frameName), position);
+}
+
+inline engine::Sprite* addSpriteAtCenter(engine::Node* parent, std::string_view frameName,
+                                         engine::Vec2 offset = {})
+{
+    return addAtCenter(parent, engine::Sprite::createFromFrame(frameName), offset);
 }

@@ -24,8 +24,7 @@ Dialog createAlert(const char* text, int fontSize, engine::Vec2 offset)
 
 void addAnswer(const Dialog& alert, int key, const char* name, float x)
 {
-    auto* plate =
-        addAtCenter(alert.frame, engine::Sprite::createFromFrame("btn_alert_frame.png"), {x, BUTTON_Y});
+    auto* plate = addSpriteAtCenter(alert.frame, "btn_alert_frame.png", {x, BUTTON_Y});
     addControl(alert.root, key, addAtCenter(plate, createButton(plate->getSize(), name)));
 }
 

@@ -1,6 +1,7 @@
 #include "Game/framework/Popup.h"
 
 #include "Game/framework/Helper.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/PopupParts.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "plib/Format.h"
@@ -58,9 +59,8 @@ Sprite* addStar(Node* frame, const StarSlot& slot, bool lit)
 /// Gives the inner box, which takes the contents.
 Node* addRecordBox(Node* frame)
 {
-    auto* border = addAt(frame, Sprite::createFromFrame("dlg_border_a1.png"),
-                         {frame->getSize().width / 2, RECORD_BOX_Y});
-    return addAtCenter(border, Sprite::createFromFrame("dlg_border_c.png"));
+    auto* border = addSprite(frame, "dlg_border_a1.png", {frame->getSize().width / 2, RECORD_BOX_Y});
+    return addSpriteAtCenter(border, "dlg_border_c.png");
 }
 
 void addLine(Node* box, const char* textId, int fontSize, Vec2 offset = {})
@@ -115,7 +115,7 @@ void addNewRecordEffect(Panel* root, Node* box)
     root->addMarkedNode(POPUP_KEY_EFFECT, effect);
 
     auto* ring = Sprite::createFromFrame("dlg_highscore_ani_a0.png");
-    ring->runAction(engine::act::forever(engine::act::rotateBy(2, 360)));
+    ring->runAction(motion::spin(2, 360));
     effect->addChild(ring);
     effect->addChild(engine::ParticleEmitter::create("dlg_highscore_ani_p0.png", NEW_RECORD_SPARKS));
     effect->addChild(Sprite::createFromFrame("dlg_highscore_icon.png"));

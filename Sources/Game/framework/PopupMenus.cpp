@@ -23,7 +23,7 @@ constexpr int COUNT_TAG = 1300000;
 
 Sprite* slashed(Sprite* icon)
 {
-    addAtCenter(icon, Sprite::createFromFrame("menu_unchecked.png"));
+    addSpriteAtCenter(icon, "menu_unchecked.png");
     return icon;
 }
 
@@ -73,8 +73,8 @@ Panel* createExpandedMenu(const std::string& lowestButton)
 Panel* Popup::createTopMenu0(int stars)
 {
     auto* root = Panel::create({engine::visibleSize().width, TOP_MENU_HEIGHT});
-    auto* box = addAt(
-        root, Sprite::createFromFrame("ui_textbox0.png"),
+    auto* box = addSprite(
+        root, "ui_textbox0.png",
         sxlib::getRelativePos(root->getSize(), COUNTER_BOX, DockingAxis::Left | DockingAxis::Top, {30, 0}));
 
     auto* icon = Sprite::createFromFrame("item_star.png");

@@ -24,7 +24,7 @@ sxlib::Button* createButton(engine::Size size, const std::string& name)
 sxlib::Button* createIconButton(engine::Size size, const std::string& name, const char* icon)
 {
     sxlib::Button* button = createButton(size, name);
-    addAtCenter(button, Sprite::createFromFrame(icon));
+    addSpriteAtCenter(button, icon);
     return button;
 }
 
@@ -40,7 +40,7 @@ void addControl(Panel* root, int key, InteractiveNode* control)
 }
 
 Dialog::Dialog(const char* frameName)
-    : root(Panel::create(engine::visibleSize())), frame(addAtCenter(root, Sprite::createFromFrame(frameName)))
+    : root(Panel::create(engine::visibleSize())), frame(addSpriteAtCenter(root, frameName))
 {
     root->setPosition(engine::visibleSize().center());
 }

@@ -1,5 +1,6 @@
 #include "Game/framework/StarBackdrop.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
 #include "LibSxkit/BaseScene.h"
 #include "engine/app/Director.h"
@@ -40,8 +41,8 @@ Node* createField(const char* frameName, int pairs, PairStyle style)
     for (int i = 0; i < pairs; ++i) {
         const Vec2 place{static_cast<float>(plib::rand(HALF_FIELD_WIDTH)),
                          static_cast<float>(plib::rand(FIELD_HEIGHT))};
-        Node* star = addAt(field, Sprite::createFromFrame(frameName), place);
-        Node* twin = addAt(field, Sprite::createFromFrame(frameName), place + Vec2(HALF_FIELD_WIDTH, 0));
+        Node* star = addSprite(field, frameName, place);
+        Node* twin = addSprite(field, frameName, place + Vec2(HALF_FIELD_WIDTH, 0));
         star->setScale(static_cast<float>(30 + plib::rand(70)) / 100);
         twin->setScale(star->getScale());
         style({star, twin});
@@ -61,8 +62,8 @@ void blink(std::initializer_list<Node*> twins)
     constexpr float REST = 3;
     const float delay = plib::randf(REST);
     for (Node* star : twins)
-        star->runAction(act::forever(act::sequence(
-            {act::wait(delay), act::fadeOut(0.5f), act::fadeIn(0.5f), act::wait(REST - delay)})));
+        star->runAction(
+            motion::loop({act::wait(delay), act::fadeOut(0.5f), act::fadeIn(0.5f), act::wait(REST - delay)}));
 }
 
 void stayDark(std::initializer_list<Node*> twins)
@@ -81,7 +82,7 @@ void twinkleStarLayer(Node* field, float progress)
 {
     const float quarters = 4 * progress;
     const float opacity = plib::intpol(engine::OPAQUE, 0, std::abs(quarters - 1));
-    sxlib::setOpacityRecursively(field, static_cast<std::uint8_t>(opacity));
+    motion::setOpacity(field, opacity);
 }
 
 void repeat(BaseScene& scene, Node* node, void (*step)(Node*, float), long long periodMs,

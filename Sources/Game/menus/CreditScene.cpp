@@ -4,7 +4,6 @@
 #include "Game/framework/Placement.h"
 #include "Game/framework/Scenes.h"
 #include "Game/framework/StarBackdrop.h"
-#include "engine/scene/Sprite.h"
 #include "plib/Numeric.h"
 
 using engine::Node;
@@ -65,7 +64,7 @@ Node* createRoll(float screenHeight)
 {
     Node* roll = Node::create();
     roll->setSize({0, ROLL_HEIGHT});
-    addAt(roll, engine::Sprite::createFromFrame("intro_title_ex.png"), {0, TITLE_Y});
+    addSprite(roll, "intro_title_ex.png", {0, TITLE_Y});
 
     float y = ROLL_HEIGHT - LINE_HEIGHT * EMPTY_LINES_ABOVE;
     for (const std::string line : LINES) {

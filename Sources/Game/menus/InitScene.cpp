@@ -4,6 +4,7 @@
 #include "Game/framework/Environment.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
 #include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
@@ -210,7 +211,7 @@ void InitScene::initSplashScreen()
 {
     Node* ground = addAtCenter(this, sxlib::createRectangle(getVisibleSize(), SPLASH_COLOR, engine::OPAQUE));
     Node* logo = addAtCenter(this, Sprite::createFromFile(LOGO));
-    logo->runAction(act::sequence({act::wait(LOGO_REST), createBounce()}));
+    logo->runAction(act::sequence({act::wait(LOGO_REST), motion::bounce()}));
 
     runDependentTask(this, SPLASH_MS, [this, ground, logo](Node*) { onSplashFinished(ground, logo); });
 }

@@ -5,12 +5,10 @@
 #include "Game/framework/LocalData.h"
 #include "Game/framework/Placement.h"
 #include "engine/app/Director.h"
-#include "engine/scene/Sprite.h"
 #include "plib/Format.h"
 
 #include <algorithm>
 
-using engine::Sprite;
 using engine::Vec2;
 
 namespace level_grid {
@@ -38,7 +36,7 @@ Vec2 placeOf(int level)
 
 void addSatellite(Panel* cell, const char* pattern, int planet)
 {
-    addAtCenter(cell, Sprite::createFromFrame(plib::make_str(pattern, AppConst::PlanetImage().at(planet))));
+    addSpriteAtCenter(cell, plib::make_str(pattern, AppConst::PlanetImage().at(planet)));
 }
 
 void showOpen(Panel* cell, int planet, int level)
@@ -48,13 +46,13 @@ void showOpen(Panel* cell, int planet, int level)
 
     const int stars = std::min<int>(LocalData::instance()->getRecordStar(planet, level), RECORD_ALL_STARS);
     for (int i = 0; i < stars; ++i)
-        addAt(cell, Sprite::createFromFrame("level_star.png"), STAR_PLACES.at(i));
+        addSprite(cell, "level_star.png", STAR_PLACES.at(i));
 }
 
 void showLocked(Panel* cell, int planet, int level)
 {
     addSatellite(cell, "level_sate_s%0.png", planet);
-    addAtCenter(cell, Sprite::createFromFrame("level_lock.png"));
+    addSpriteAtCenter(cell, "level_lock.png");
     // A bonus level is a surprise.
     cell->setVisible(level < AppConst::REGULAR_LEVELS);
 }

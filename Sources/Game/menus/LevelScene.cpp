@@ -12,13 +12,11 @@
 #include "Game/menus/LevelGrid.h"
 #include "Game/menus/PlanetAnimation.h"
 #include "Game/menus/PlanetPanel.h"
-#include "engine/scene/Sprite.h"
 #include "plib/Numeric.h"
 
 #include <cmath>
 
 using engine::Node;
-using engine::Sprite;
 using engine::Vec2;
 using enum sxlib::DockingAxis;
 
@@ -148,9 +146,8 @@ void LevelScene::initPageIndicator(Node* layer)
 
     for (int planet = 0; planet < planetCount; ++planet) {
         const Vec2 place{FIRST_MARK_X + MARK_SPACING * static_cast<float>(planet), 0};
-        addAt(indicator, Sprite::createFromFrame("level_indicator_cursor.png"), place)
-            ->setTag(CURSOR_TAG + planet);
-        Node* dot = addAt(indicator, Sprite::createFromFrame("level_sate_shadow.png"), place);
+        addSprite(indicator, "level_indicator_cursor.png", place)->setTag(CURSOR_TAG + planet);
+        Node* dot = addSprite(indicator, "level_sate_shadow.png", place);
         dot->setScale(DOT_SCALE);
         dot->setTag(DOT_TAG + planet);
     }

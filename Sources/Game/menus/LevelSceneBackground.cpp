@@ -1,8 +1,8 @@
 #include "Game/menus/LevelScene.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
 #include "Game/framework/StarBackdrop.h"
-#include "engine/scene/Sprite.h"
 #include "plib/Numeric.h"
 #include "plib/Random.h"
 
@@ -27,14 +27,14 @@ Node* createMeteor()
     Node* meteor = Node::create();
     meteor->setRotation(METEOR_ROTATION);
     const auto addPart = [meteor](const char* frameName) {
-        Node* part = addAt(meteor, engine::Sprite::createFromFrame(frameName), {});
+        Node* part = addSprite(meteor, frameName);
         part->setAnchor({0, 0.5f});
         return part;
     };
 
     Node* glow = addPart("bg_meteor0.png");
     glow->setColor({255, static_cast<std::uint8_t>(255 - plib::rand(80)), 255});
-    glow->runAction(act::forever(act::sequence({act::fadeTo(1, 16), act::fadeIn(1)})));
+    glow->runAction(motion::loop({act::fadeTo(1, 16), act::fadeIn(1)}));
     addPart("bg_meteor1.png");
     return meteor;
 }

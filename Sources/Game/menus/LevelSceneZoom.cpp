@@ -1,5 +1,6 @@
 #include "Game/menus/LevelScene.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/menus/PlanetPanel.h"
 #include "LibSxkit/LibSxkit.h"
 #include "plib/Numeric.h"
@@ -110,7 +111,7 @@ void LevelScene::posePlanets(float zoom, float presence)
         Node* handle = panel->getMarkedNode(HANDLE);
         if (planet == currentPlanet) {
             handle->setScale(intpol(FAR_SCALE, NEAR_SCALE, zoom));
-            sxlib::setOpacityRecursively(handle, static_cast<std::uint8_t>(intpol(engine::OPAQUE, 0, zoom)));
+            motion::setOpacity(handle, intpol(engine::OPAQUE, 0, zoom));
         } else {
             handle->setScale(getBaseScale(handle) * ASIDE_SHARE * presence);
         }

@@ -12,7 +12,6 @@
 #include "engine/app/Director.h"
 
 using engine::Size;
-using engine::Sprite;
 using sxlib::Button;
 using enum sxlib::DockingAxis;
 
@@ -64,7 +63,7 @@ void MainScene::initButtons(Node* layer)
     addSurfaceNode(BUTTON_GAME_SERVICE, service);
 
     Button* social = addDocked(layer, Button::create(CORNER_BUTTON_SIZE), Right | Top);
-    addAtCenter(social, Sprite::createFromFrame("intro_btn_facebook.png"));
+    addSpriteAtCenter(social, "intro_btn_facebook.png");
     social->onPress = whenAtRest([this, social] { onTouchSocialPage(social); });
     addSurfaceNode(BUTTON_SOCIAL_PAGE, social);
 

@@ -1,5 +1,6 @@
 #include "Game/menus/MainScene.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/menus/TitleScreen.h"
 #include "engine/scene/Sprite.h"
 #include "plib/Numeric.h"
@@ -33,23 +34,22 @@ void pulse(Node* dot, int index)
 {
     constexpr float LAG = 0.1f;
     const float scale = dot->getScale();
-    dot->runAction(
-        act::forever(act::sequence({act::wait(LAG * static_cast<float>(index)),
-                                    act::scaleTo(1, 1.33f * scale), act::scaleTo(1, 0.75f * scale),
-                                    act::wait(LAG * static_cast<float>(TitleScreen::DOT_COUNT - index))})));
+    dot->runAction(motion::loop({act::wait(LAG * static_cast<float>(index)), act::scaleTo(1, 1.33f * scale),
+                                 act::scaleTo(1, 0.75f * scale),
+                                 act::wait(LAG * static_cast<float>(TitleScreen::DOT_COUNT - index))}));
 }
 
 Node* createSpark(Vec2 place)
 {
     Node* spark = engine::Sprite::createFromFrame("intro_p0.png");
-    spark->setPosition(place + Vec2{randf(2) - 1, randf(2) - 1} * SPARK_JITTER);
+    spark->setPosition(place + motion::jitter(SPARK_JITTER));
     spark->setOpacity(0);
     spark->setRotation(randf(360));
     spark->setScale(0.6f + randf(0.8f));
 
     const float turns = 0.5f + plib::intpolu(0, 1, randf(1));
     const float sense = plib::rand(1) == 0 ? -1 : 1;
-    spark->runAction(act::forever(act::rotateBy(2, 360 * turns * sense)));
+    spark->runAction(motion::spin(2, 360 * turns * sense));
     spark->runAction(act::fadeIn(0.25f + randf(1.75f)));
     return spark;
 }
@@ -59,9 +59,8 @@ Node* createSpark(Vec2 place)
 void MainScene::initTitle(Node* layer)
 {
     const TitleScreen screen = TitleScreen::addTo(layer);
-    screen.title->runAction(
-        act::forever(act::sequence({act::call([this] { onTitleAppear(); }), act::wait(GATHERING_TIME),
-                                    act::call([this] { onTitleThrow(); }), createBounce()})));
+    screen.title->runAction(motion::loop({act::call([this] { onTitleAppear(); }), act::wait(GATHERING_TIME),
+                                          act::call([this] { onTitleThrow(); }), motion::bounce()}));
     for (int i = 0; i < TitleScreen::DOT_COUNT; ++i)
         pulse(screen.dots.at(i), i);
 }

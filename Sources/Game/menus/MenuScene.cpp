@@ -28,7 +28,7 @@ sxlib::Button* MenuScene::createEdgeButton(const std::string& icon)
 {
     const auto createLook = [&](const std::string& ending) {
         Sprite* plate = Sprite::createFromFrame("btn_shared0" + ending);
-        addAtCenter(plate, Sprite::createFromFrame(icon + ending));
+        addSpriteAtCenter(plate, icon + ending);
         return plate;
     };
     Sprite* pressed = createLook("_on.png");

@@ -166,7 +166,7 @@ Node* findExtra(Panel* panel, Extra tag)
     return panel->getMarkedNode(HANDLE)->findChild(tag);
 }
 
-Node* addSprite(const PlanetAnimationInfo& info)
+Node* addScriptSprite(const PlanetAnimationInfo& info)
 {
     Node* sprite = engine::Sprite::createFromFrame(info.frameName);
     sprite->setPosition(info.from);
@@ -200,7 +200,7 @@ void __playAnimationPlanetInternal(const PlanetAnimationInfo& info)
 
     Node* sprite = info.parent->findChild(info.tag);
     if (!sprite)
-        sprite = addSprite(info);
+        sprite = addScriptSprite(info);
 
     const float progress = (now - start) / (end - start);
     if (info.flags.get(progress < 0.5f ? FADE_IN : FADE_OUT))

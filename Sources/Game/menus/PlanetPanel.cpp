@@ -3,6 +3,7 @@
 #include "Game/framework/AppConst.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
 #include "LibSxkit/Button.h"
 #include "engine/scene/Sprite.h"
@@ -12,7 +13,6 @@ using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 using enum sxlib::DockingAxis;
-namespace act = engine::act;
 
 namespace planet_panel {
 namespace {
@@ -46,7 +46,7 @@ Node* addExtra(Node* handle, const char* frameName, Extra tag, int z)
 
 void addMoon(Node* handle, const char* frameName, Extra tag, float secondsPerTurn)
 {
-    addExtra(handle, frameName, tag, 0)->runAction(act::forever(act::rotateBy(secondsPerTurn, 360)));
+    addExtra(handle, frameName, tag, 0)->runAction(motion::spin(secondsPerTurn, 360));
 }
 
 void addUnlockedPlanet(Panel* panel, Node* handle, int planet)
@@ -87,8 +87,7 @@ void showStarsTaken(Node* box, int planet)
 void showStarsNeeded(Node* box, int planet)
 {
     Node* lock = addDocked(box, Sprite::createFromFrame("level_lock.png"), Left, {-30, 0});
-    addAt(box, Sprite::createFromFrame("item_star.png"), sxlib::getRelativePos(box, lock, Left, {15, 0}))
-        ->setScale(0.5f);
+    addSprite(box, "item_star.png", sxlib::getRelativePos(box, lock, Left, {15, 0}))->setScale(0.5f);
     addDigits(box, plib::make_str(AppConst::PlanetStarCondition().at(planet)), {15, 0});
 }
 
@@ -109,7 +108,7 @@ Panel* create(int planet, bool unlocked)
     Node* name = Helper::createFromImageFont(FONT_PLANET, AppConst::PlanetName().at(planet));
     panel->addMarkedNode(NAME, addAtCenter(panel, name, NAME_OFFSET));
 
-    Node* box = addAtCenter(panel, Sprite::createFromFrame("ui_textbox0.png"), TEXT_BOX_OFFSET);
+    Node* box = addSpriteAtCenter(panel, "ui_textbox0.png", TEXT_BOX_OFFSET);
     panel->addMarkedNode(TEXT_BOX, box);
     if (unlocked)
         showStarsTaken(box, planet);

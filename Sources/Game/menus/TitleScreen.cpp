@@ -8,7 +8,6 @@
 
 using engine::Sprite;
 using engine::Vec2;
-namespace act = engine::act;
 
 namespace {
 
@@ -27,21 +26,14 @@ TitleScreen TitleScreen::addTo(engine::Node* layer)
 {
     TitleScreen screen;
     addAtCenter(layer, Sprite::createFromFile("bg_intro.jpg"));
-    screen.title = addAtCenter(layer, Sprite::createFromFrame("intro_title.png"), TITLE_OFFSET);
+    screen.title = addSpriteAtCenter(layer, "intro_title.png", TITLE_OFFSET);
 
     for (int i = 0; i < DOT_COUNT; ++i) {
         const int place = i - DOT_COUNT / 2;
         const Vec2 offset{DOT_SPACING * static_cast<float>(place),
                           DOT_ROW_Y - GameApp::DESIGN_HEIGHT / 2.0f - DOT_DROPS.at(std::abs(place))};
-        screen.dots.at(i) = addAtCenter(layer, Sprite::createFromFrame("intro_p1.png"), offset);
+        screen.dots.at(i) = addSpriteAtCenter(layer, "intro_p1.png", offset);
         screen.dots.at(i)->setScale(1 - DOT_SHRINKING * static_cast<float>(std::abs(place)));
     }
     return screen;
-}
-
-engine::Action createBounce()
-{
-    constexpr float STEP = 0.1f;
-    return act::sequence({act::scaleTo(STEP, 1.1f), act::scaleTo(STEP, 0.95f), act::scaleTo(STEP, 1.02f),
-                          act::scaleTo(STEP, 1)});
 }

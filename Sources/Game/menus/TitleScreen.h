@@ -16,6 +16,3 @@ struct TitleScreen {
     /// From left to right.
     std::array<engine::Node*, DOT_COUNT> dots{};
 };
-
-/// The little jolt of the splash logo and of the title.
-engine::Action createBounce();

@@ -2,9 +2,9 @@
 
 #include "Game/play/PlayScene.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/framework/Scenes.h"
 #include "Game/framework/StarBackdrop.h"
-#include "Game/play/Motion.h"
 #include "LibSxkit/IoHandle.h"
 #include "engine/app/Director.h"
 #include "plib/Format.h"

@@ -27,6 +27,8 @@ public:
     using Point = PlayBoard::Point;
 
     static constexpr int STAR_SLOT_COUNT = 3;
+    /// The size at which characters are shown.
+    static constexpr float CHARACTER_SCALE = 0.8f;
 
     static PlayScene* create();
 

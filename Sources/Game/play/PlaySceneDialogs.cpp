@@ -6,10 +6,10 @@
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
 #include "Game/framework/ModalDialog.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/Popup.h"
 #include "Game/framework/PopupParts.h"
 #include "Game/framework/Scenes.h"
-#include "Game/play/Motion.h"
 
 using engine::Node;
 using sxlib::Button;

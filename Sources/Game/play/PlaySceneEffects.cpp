@@ -2,7 +2,7 @@
 
 #include "Game/play/PlayScene.h"
 
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Shape.h"
 #include "engine/scene/StencilClip.h"
@@ -125,11 +125,7 @@ void PlayScene::playAnimationShakeDialog(Node* dialog)
 
 void PlayScene::playAnimationStamp(Node* node)
 {
-    animate(node, 500, [](Node* stamp, float p) {
-        constexpr float IMPACT = 0.85f;
-        motion::setOpacity(stamp, along(p, 0, {{IMPACT, OPAQUE, intpold}}));
-        stamp->setScale(along(p, 3, {{IMPACT, 0.8f, intpold}, {1, 1, intpolu}}));
-    });
+    animate(node, 500, [](Node* stamped, float p) { stamp(stamped, p, 0.85f, 0.8f); });
 }
 
 void PlayScene::playAnimationStampSplash(Node* node)

@@ -4,7 +4,7 @@
 
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 #include "LibSxkit/InteractiveNode.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Game/play/PlayScene.h"
 
 #include "Game/framework/Helper.h"
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 
 using namespace motion;
 

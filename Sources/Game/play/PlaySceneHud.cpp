@@ -4,8 +4,8 @@
 
 #include "Game/framework/AppConst.h"
 #include "Game/framework/Helper.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/PopupParts.h"
-#include "Game/play/Motion.h"
 #include "Game/play/Numbers.h"
 #include "engine/app/Director.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/play/PlayScene.h"
 
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 #include "LibSxkit/InteractiveNode.h"
 #include "engine/scene/Sprite.h"
 #include "plib/Error.h"
@@ -73,8 +73,8 @@ Node* createBridgeLook(const char* glowFrame, const char* barFrame)
 
 engine::Action breathing()
 {
-    constexpr float WIDE = CHARACTER_SCALE * 1.05f;
-    constexpr float NARROW = CHARACTER_SCALE / 1.05f;
+    constexpr float WIDE = PlayScene::CHARACTER_SCALE * 1.05f;
+    constexpr float NARROW = PlayScene::CHARACTER_SCALE / 1.05f;
     return loop({act::scaleTo(0.2f, WIDE, NARROW), act::scaleTo(0.2f, NARROW, WIDE)});
 }
 
@@ -89,15 +89,10 @@ engine::Action pulse()
     return loop({act::fadeIn(0.75f), act::fadeOut(0.75f), act::wait(0.75f)});
 }
 
-Node* addPart(Node* body, const char* frameName, Vec2 offset = {})
-{
-    return addAtCenter(body, Sprite::createFromFrame(frameName), offset);
-}
-
 /// A part that is seen only when `light` shows it.
 Node* addLight(Node* body, const char* frameName, Vec2 offset, engine::Action light)
 {
-    Node* part = addPart(body, frameName, offset);
+    Node* part = addSpriteAtCenter(body, frameName, offset);
     part->setOpacity(0);
     part->runAction(std::move(light));
     return part;
@@ -161,8 +156,7 @@ Node* createStarNode()
     constexpr float PERIOD = 1 / 1.1f;
     constexpr float STEP = 0.07f;
     Node* star = Sprite::createFromFrame("item_star.png");
-    star->runAction(loop({act::wait(PERIOD - 4 * STEP), act::scaleTo(STEP, 1.1f), act::scaleTo(STEP, 0.95f),
-                          act::scaleTo(STEP, 1.02f), act::scaleTo(STEP, 1)}));
+    star->runAction(loop({act::wait(PERIOD - BOUNCE_STEPS * STEP), bounce(STEP)}));
     return star;
 }
 
@@ -259,9 +253,9 @@ Node* PlayScene::createPlayerNode()
     addLight(body, "char_player0_a0.png", {}, doubleFlash(0.65f, 0.15f));
     addLight(body, "char_player0_a1.png", {}, doubleFlash(0.70f, 0.10f));
 
-    const Mouth mouth{addPart(body, PLAYER_RESTING_MOUTH, MOUTH_OFFSET),
-                      addPart(body, "char_player0_a3.png", MOUTH_OFFSET),
-                      addPart(body, "char_player0_a4.png", MOUTH_OFFSET)};
+    const Mouth mouth{addSpriteAtCenter(body, PLAYER_RESTING_MOUTH, MOUTH_OFFSET),
+                      addSpriteAtCenter(body, "char_player0_a3.png", MOUTH_OFFSET),
+                      addSpriteAtCenter(body, "char_player0_a4.png", MOUTH_OFFSET)};
     mouth.show(mouth.resting);
     root->addFunc(FUNC_EAT,
                   [this, mouth](InteractiveNode* player, auto) { playPlayerEatReaction(player, mouth); });
@@ -272,7 +266,7 @@ Node* PlayScene::createPlayerCopy() const
 {
     Node* copy = Sprite::createFromFrame(PLAYER_BODY);
     copy->setRotation(getPlayerNode()->getRotation());
-    addPart(copy, PLAYER_RESTING_MOUTH, MOUTH_OFFSET);
+    addSpriteAtCenter(copy, PLAYER_RESTING_MOUTH, MOUTH_OFFSET);
     return copy;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Game/play/PlayScene.h"
 
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 #include "engine/app/Director.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RenderTexture.h"

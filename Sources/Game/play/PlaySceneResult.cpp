@@ -4,8 +4,8 @@
 
 #include "Game/framework/Helper.h"
 #include "Game/framework/ModalDialog.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/Popup.h"
-#include "Game/play/Motion.h"
 #include "Game/play/Numbers.h"
 #include "plib/Format.h"
 

@@ -3,7 +3,7 @@
 #include "Game/play/PlayScene.h"
 
 #include "Game/framework/Helper.h"
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 #include "plib/Random.h"
 
 #include <set>
@@ -108,11 +108,7 @@ void PlayScene::fillStarSlot(int slot)
     Helper::setActiveChild(slots, TAG_SLOT_FILLED, STAR_SLOT_COUNT, filled);
 
     Node* star = slots->findChild(TAG_SLOT_FILLED + slot);
-    animate(star, 500, [](Node* node, float p) {
-        constexpr float IMPACT = 0.8f;
-        node->setScale(along(p, 3, {{IMPACT, 0.75f, intpold}, {1, 1, intpolu}}));
-        motion::setOpacity(node, along(p, 0, {{IMPACT, OPAQUE, intpold}}));
-    });
+    animate(star, 500, [](Node* node, float p) { stamp(node, p, 0.8f, 0.75f); });
     after(this, 300, [this] { playAnimationShakeScreen(); });
     after(star, 350, [] { playSound("snd_star_stamp.mp3"); });
     after(star, 400, [this, slots, star] { addAt(slots, createParticleTakeStar(), star->getPosition()); });

@@ -6,12 +6,11 @@
 #include "BuildSettings.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/LocalData.h"
+#include "Game/framework/Motion.h"
 #include "Game/framework/Plugin.h"
 #include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
-#include "Game/play/Motion.h"
 #include "engine/app/Director.h"
-#include "engine/scene/Sprite.h"
 #include "plib/Format.h"
 
 #include <map>
@@ -97,7 +96,7 @@ void PlayScene::initTutorial1(Node* layer)
     setButtonTouchable(HUD_REVERSE, false);
 
     addTip(layer, 3, 320, 130, -120);
-    Node* picture = addAtCenter(layer, engine::Sprite::createFromFrame("tut_desc0.png"), {300, 10});
+    Node* picture = addSpriteAtCenter(layer, "tut_desc0.png", {300, 10});
     picture->setScale(0.5f);
     picture->setAnchor(LEFT_EDGE);
 }

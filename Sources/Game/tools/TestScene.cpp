@@ -1,7 +1,7 @@
 #include "Game/tools/TestScene.h"
 
+#include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
-#include "Game/menus/TitleScreen.h"
 #include "engine/graphics/ImageCache.h"
 #include "engine/scene/Sprite.h"
 
@@ -28,6 +28,6 @@ void TestScene::initUI()
     constexpr float REST_SECONDS = 2;
     engine::Node* layer = getLayer(LAYER_BACKGROUND);
     addAtCenter(layer, engine::Sprite::createFromFile("bg_intro.jpg"));
-    addAtCenter(layer, engine::Sprite::createFromFrame("intro_title.png"))
-        ->runAction(act::forever(act::sequence({act::wait(REST_SECONDS), createBounce()})));
+    addSpriteAtCenter(layer, "intro_title.png")
+        ->runAction(motion::loop({act::wait(REST_SECONDS), motion::bounce()}));
 }

@@ -1,6 +1,5 @@
-#include "Game/play/Motion.h"
+#include "Game/framework/Motion.h"
 
-#include "engine/scene/Sprite.h"
 #include "plib/Point.h"
 #include "plib/Random.h"
 
@@ -27,6 +26,12 @@ void setOpacity(Node* node, float opacity)
     sxlib::setOpacityRecursively(node, static_cast<std::uint8_t>(opacity));
 }
 
+void stamp(Node* node, float progress, float impact, float squashedScale)
+{
+    setOpacity(node, along(progress, 0, {{impact, engine::OPAQUE, plib::intpold}}));
+    node->setScale(along(progress, 3, {{impact, squashedScale, plib::intpold}, {1, 1, plib::intpolu}}));
+}
+
 Vec2 polar(float radius, float radians)
 {
     return sxlib::toVec2(plib::PolarPoint(radius, radians).toFloatPoint());
@@ -40,11 +45,6 @@ Vec2 jitter(float reach)
 float randomUpTo(int base, unsigned spread)
 {
     return static_cast<float>(base) + static_cast<float>(plib::rand(spread));
-}
-
-Node* addSprite(Node* parent, std::string_view frameName, Vec2 position)
-{
-    return addAt(parent, engine::Sprite::createFromFrame(frameName), position);
 }
 
 Node* addFleck(Node* parent, std::string_view frameName, float seconds, Vec2 displacement, Vec2 position)
@@ -72,6 +72,12 @@ Action spin(float seconds, float clockwiseDegrees)
 Action loop(std::vector<Action> actions)
 {
     return act::forever(act::sequence(std::move(actions)));
+}
+
+Action bounce(float stepSeconds)
+{
+    return act::sequence({act::scaleTo(stepSeconds, 1.1f), act::scaleTo(stepSeconds, 0.95f),
+                          act::scaleTo(stepSeconds, 1.02f), act::scaleTo(stepSeconds, 1)});
 }
 
 } // namespace motion
