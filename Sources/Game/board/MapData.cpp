@@ -38,7 +38,6 @@ int readGridSize(const Element& root, const char* name)
 
 sxlib::QuadDirection readDirection(const Element& character)
 {
-
     const int code = readRequired(character, "dir");
     if (code < 0 || code >= std::ssize(MapData::DIRECTION_CODES))
         throw plib::error("MapData::parse() Character::dir attribute is not valid.");

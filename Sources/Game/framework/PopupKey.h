@@ -43,7 +43,7 @@ enum LayerOrder : int {
     Z_DIALOG = 300,
 };
 
-/// The ids under which a scene registers an open dialog on its surface stack.
+/// The keys under which a scene registers a menu or a dialog on its surface stack.
 enum SurfaceId : int {
     SURFACE_MENU = 1220004,         ///< The lobby's options.
     SURFACE_TOP_MENU = 1220005,     ///< The star counter of the level choice.

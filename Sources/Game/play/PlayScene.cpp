@@ -17,7 +17,7 @@ namespace act = engine::act;
 namespace {
 
 constexpr float CELL_SIZE = 76;
-constexpr engine::Size BOARD_SIZE{BOARD_COLS * CELL_SIZE, BOARD_ROWS* CELL_SIZE};
+constexpr engine::Size BOARD_SIZE = engine::Size(BOARD_COLS, BOARD_ROWS) * CELL_SIZE;
 /// The board lies a little low, to leave room for the HUD above it.
 constexpr Vec2 BOARD_OFFSET{0, -20};
 constexpr int BOARD_LAYER_TAG_BASE = 120000;
