@@ -6,24 +6,21 @@
 #include "Game/framework/LocalData.h"
 #include "Game/framework/Motion.h"
 #include "Game/framework/Placement.h"
-#include "Game/framework/Popup.h"
 #include "Game/framework/Scenes.h"
 #include "Game/framework/StarBackdrop.h"
 #include "Game/framework/TextData.h"
 #include "Game/menus/MenuScene.h"
 #include "Game/menus/SignalHandler.h"
 #include "Game/menus/TitleScreen.h"
+#include "Game/menus/WarmUp.h"
 #include "LibSxkit/IoHandle.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/ImageCache.h"
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/log/Log.h"
-#include "engine/scene/RenderTexture.h"
 #include "plib/Format.h"
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 
 using engine::Node;
 using engine::Sprite;
@@ -64,7 +61,6 @@ constexpr float LOGO_REST = 0.75f;
 
 constexpr int WARM_UP_LAYER = 1000;
 constexpr int WARM_UP_Z = Z_BACKGROUND - 1;
-constexpr engine::PixelSize WARM_UP_PATCH{300, 300};
 
 constexpr int CAPTION_COUNT = 12;
 constexpr int CAPTION_TAG = 1300000;
@@ -72,46 +68,6 @@ constexpr int CAPTION_FONT_SIZE = 48;
 constexpr engine::Vec2 CAPTION_OFFSET{0, -145};
 constexpr engine::Vec2 CAPTION_SHADOW_OFFSET{3, -3};
 constexpr engine::Rgba CAPTION_SHADOW{0, 38, 121, 128};
-
-void warmUpMathLibrary()
-{
-    // Volatile, or the compiler would work the results out itself.
-    const volatile double rightAngle = std::numbers::pi / 2;
-    const volatile double one = 1;
-    const double sine = std::sin(rightAngle);
-    const double cosine = std::cos(rightAngle);
-    const double tangent = std::tan(rightAngle);
-    for (const double result : {sine, std::asin(sine), cosine, std::acos(cosine), tangent, std::atan(tangent),
-                                std::atan2(one, one)})
-        plib::make_str(result);
-}
-
-// A driver compiles code for each way of drawing when it first meets it, and that takes a frame or more.
-
-/// A laser is painted into a texture.
-void warmUpPainting()
-{
-    Sprite* picture = Sprite::createFromFile(LOGO);
-    picture->setAnchor({0, 0});
-    engine::RenderTexture::create(WARM_UP_PATCH)->paint(*picture);
-}
-
-void warmUpDimming(Node* hiddenLayer)
-{
-    hiddenLayer->addChild(Sprite::createRectangle(WARM_UP_PATCH.toSize(), engine::BLACK, engine::OPAQUE / 2));
-}
-
-/// Nothing keeps them, so they go at the end of the frame.
-void warmUpDialogs()
-{
-    Popup::createPlayDialog(0, RECORD_ALL_STARS, 1000);
-    Popup::createLeftMenu();
-    Popup::createPauseMenu();
-    Popup::createDeadDialog(0);
-    Popup::createClearDialog(RECORD_ALL_STARS, CLEAR_NEW_RECORD, 1'000'000);
-    Popup::createAlertPopupOkCancel("text");
-    Popup::createAlertPopupSimple("text");
-}
 
 } // namespace
 
@@ -169,8 +125,7 @@ void InitScene::advance()
     case State::ShowSplash:
         state = State::AwaitSplash;
         initSplashScreen();
-        warmUpPainting();
-        planReadingAhead();
+        warm_up::painting(LOGO);
         break;
     case State::AwaitSplash:
         readAhead();
@@ -214,6 +169,7 @@ void InitScene::initSplashScreen()
     logo->runAction(act::sequence({act::wait(LOGO_REST), motion::bounce()}));
 
     runDependentTask(this, SPLASH_MS, [this, ground, logo](Node*) { onSplashFinished(ground, logo); });
+    planReadingAhead(ground);
 }
 
 void InitScene::onSplashFinished(Node* ground, Node* logo)
@@ -228,7 +184,7 @@ void InitScene::removeSplash(Node* ground, Node* logo)
     logo->removeFromParent();
 }
 
-void InitScene::planReadingAhead()
+void InitScene::planReadingAhead(Node* ground)
 {
     chores = {
         [] { engine::images().loadSheet(INTRO_SHEET); },
@@ -240,6 +196,7 @@ void InitScene::planReadingAhead()
     };
     for (const char* sheet : sheets)
         chores.emplace_back([sheet] { engine::images().loadSheet(sheet); });
+    chores.emplace_back([ground] { warm_up::drawing(ground); });
 }
 
 void InitScene::readAhead()
@@ -316,8 +273,9 @@ void InitScene::initTextureCache(const char* plist)
 
 void InitScene::initDynamicLink()
 {
-    warmUpMathLibrary();
-    warmUpDimming(findChild(WARM_UP_LAYER));
-    warmUpDialogs();
+    warm_up::mathLibrary();
+    // On a slow machine the splash ends before its chores do.
+    warm_up::drawing(findChild(WARM_UP_LAYER));
+    warm_up::dialogs();
     state = State::HandOver;
 }

@@ -41,7 +41,7 @@ private:
 
     void initSplashScreen();
     /// The splash would otherwise only wait. What the intro asks for is in the caches by then.
-    void planReadingAhead();
+    void planReadingAhead(engine::Node* ground);
     void readAhead();
     void onSplashFinished(engine::Node* ground, engine::Node* logo);
     static void removeSplash(engine::Node* ground, engine::Node* logo);
