@@ -97,7 +97,9 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             const auto start = std::chrono::steady_clock::now();
-            for (int saves = 1; saves < 10'000; ++saves) {
+            // Not a count of saves, which a fast disk could get through before a late alarm.
+            const auto deadline = start + std::chrono::minutes(1);
+            for (int saves = 1; saves == 1 || std::chrono::steady_clock::now() < deadline; ++saves) {
                 clearALevelAndSave();
                 finished = records.getClearCount();
                 if (saves == 1 && measure == Measure::Time)
