@@ -7,6 +7,7 @@
 
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,21 +67,27 @@ void PlayBoard::rotateBridge(int index)
     rotationTarget = anticlockwise ? QUARTER_TURN : -QUARTER_TURN;
     rotationAngle = 0;
 
+    // Every rider is known to be turning before the first one hears of it.
+    std::vector<CharacterObject*> riders;
     for (CharacterObject& character : characters) {
-        if (bridgeOf(character.segment) == index)
-            carryRider(character, bridge, anticlockwise);
+        if (bridgeOf(character.segment) == index) {
+            rotatingCharacters.insert(character.id);
+            riders.push_back(&character);
+        }
     }
+    for (CharacterObject* rider : riders)
+        carryRider(*rider, bridge, anticlockwise);
     swapOpenSides(bridge);
     onBridgeRotateBegin(index);
 }
 
 void PlayBoard::carryRider(CharacterObject& rider, const BridgeObject& bridge, bool anticlockwise)
 {
-    rotatingCharacters.insert(rider.id);
-    rider.segment = bridge.turnedSide(rider.segment, anticlockwise);
     rider.position = bridge.centre + quarterTurned(rider.position - bridge.centre, anticlockwise);
     rider.direction = quarterTurned(rider.direction, anticlockwise);
+    // Its listener can still tell the side that it rode in on.
     onCharacterDirectionChanged(rider.id);
+    rider.segment = bridge.turnedSide(rider.segment, anticlockwise);
 }
 
 /// Rewires the four corners from the bridge's open sides to its closed ones.

@@ -1,6 +1,12 @@
 #include "Game/board/BoardRig.h"
 
+#include <algorithm>
+#include <array>
 #include <numbers>
+#include <ostream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace testing;
 
@@ -54,6 +60,55 @@ TEST(Bridges, CarryTheirRidersAtOnceAndShowItFor100Ms)
     EXPECT_NEAR(rig.runUntil("unbuff 256 1"), 200, 10);
     rig.runUntil("leave");
     EXPECT_GT(player.position.x, 5);
+}
+
+namespace {
+
+/// What a rider's event finds of a rider: where it is, where it heads, on which side, and whether it turns.
+struct Rider {
+    Point position;
+    Point direction;
+    std::string_view side;
+    bool rotating;
+    bool operator==(const Rider&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Rider& rider)
+    {
+        return out << rider.position << " heading " << rider.direction << " on the " << rider.side
+                   << (rider.rotating ? ", rotating" : "");
+    }
+};
+
+} // namespace
+
+TEST(Bridges, TellEachRiderOfItsTurnWhileTheOthersStillStandOnTheirOldSides)
+{
+    BoardRig rig(replaced(TWO_RINGS, "---", "<W-"));
+    CharacterObject& player = rig.player();
+    CharacterObject& walker = rig.find(CHAR_WALKER);
+    rig.place(player, {4, 7.25}, {0, 1});
+    rig.place(walker, {5, 7.75}, {0, -1});
+
+    const BridgeObject& bridge = *rig.board.getBridge(0);
+    const auto look = [&](const CharacterObject& character) {
+        const std::array sides{bridge.right(), bridge.top(), bridge.left(), bridge.bottom()};
+        const auto side = std::ranges::find(sides, character.segment) - sides.begin();
+        return Rider{character.position, character.direction,
+                     std::array{"right", "top", "left", "bottom"}.at(side),
+                     rig.board.isCharacterRotating(character.id)};
+    };
+    std::vector<std::pair<Rider, Rider>> seen;
+    rig.board.onCharacterDirectionChanged = [&](int id) {
+        seen.emplace_back(look(rig.board.getCharacter(id)), look(id == player.id ? walker : player));
+    };
+
+    // The walker comes first in the board's order, so its event comes first.
+    ASSERT_LT(walker.id, player.id);
+    rig.board.rotateBridge();
+    EXPECT_THAT(
+        seen,
+        ElementsAre(Pair(Rider{{4.75, 7}, {-1, 0}, "right", true}, Rider{{4, 7.25}, {0, 1}, "left", true}),
+                    Pair(Rider{{4.25, 8}, {1, 0}, "left", true}, Rider{{4.75, 7}, {-1, 0}, "bottom", true})));
+    EXPECT_EQ(look(player), (Rider{{4.25, 8}, {1, 0}, "top", true}));
 }
 
 TEST(Bridges, ACharacterWaitsForATurnToEnd)
