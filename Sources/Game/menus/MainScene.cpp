@@ -69,7 +69,11 @@ void MainScene::initButtons(Node* layer)
 
     Button* options =
         addDocked(layer, popup::createButton(OPTIONS_BUTTON_SIZE, "menu_expand"), Left | Bottom);
-    options->onClick = whenAtRest([this] { onTouchMenuExpand(); });
+    // Unlike the other buttons, it clicks also for a tap that it ignores.
+    options->onClick = [this, expand = whenAtRest([this] { onTouchMenuExpand(); }, nullptr)](Button* button) {
+        playClick();
+        expand(button);
+    };
     addSurfaceNode(BUTTON_OPTIONS, options);
 }
 

@@ -167,6 +167,26 @@ TEST_F(Lobby, AFingerThatLiftsAfterTheBackKeyDoesNothing)
     EXPECT_TRUE(lobby.isAtRest());
 }
 
+TEST_F(Lobby, OfTheButtonsThatAFingerLiftsOnUnderTheQuitQuestionOnlyTheOptionsClick)
+{
+    for (const auto& [key, clicks] : {std::pair(MainScene::BUTTON_OPTIONS, true),
+                                      {MainScene::BUTTON_GAME_SERVICE, false},
+                                      {MainScene::BUTTON_PLAY, false}}) {
+        const engine::Vec2 button = middleOf(game.control(key));
+        game.touchDown(button);
+        game.goBack();
+        auto heard = game.sounds().effects;
+        if (clicks)
+            heard.push_back("snd_click.mp3");
+        game.touchUp(button);
+        EXPECT_EQ(game.sounds().effects, heard) << key;
+        game.goBack();
+    }
+    EXPECT_EQ(lobby.getMenuState(), MainScene::MenuState::Closed);
+    EXPECT_THAT(game.peer().sent(SIGNAL_TOGGLE_GOOGLE_PLAY), IsEmpty());
+    EXPECT_EQ(game.scene<MainScene>(), &lobby);
+}
+
 TEST_F(Lobby, PlayStartsAfterANoticeOfNoConnection)
 {
     lobby.showNetworkNotConnected();
