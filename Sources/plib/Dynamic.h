@@ -3,6 +3,7 @@
 #include "plib/Error.h"
 #include "plib/Format.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -22,11 +23,14 @@ struct DynamicFormatter {
     }
 };
 
-/// Reads a bool or a number from text. A bool is exactly "true" or "false"; a number is the longest
-/// one that the text begins with, or 0.
+/// Reads a bool or a number from text, with a decimal point whatever the locale. A bool is exactly
+/// "true" or "false"; a number is the longest one that the text begins with, or 0.
 template <class T>
 struct DynamicParser {
     static T invoke(const char* text);
+    /// As `invoke`, but nothing where the text begins with no number that a `T` can hold: for an
+    /// integer, "nan" and "4294967299" in an `int` give nothing, while "7abc" still gives 7.
+    static std::optional<T> tryInvoke(const char* text);
 };
 
 template <>

@@ -5,8 +5,8 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 using plib::Dynamic;
 using plib::DynamicType;
@@ -30,14 +30,14 @@ std::string toText(const T& value)
         return plib::DynamicFormatter<T>::invoke(value);
 }
 
-/// The parsers read a text without a number as 0, which would pass a damaged file off as sound.
-const char* requireNumber(const char* text)
+/// The parsers read a text without a number as 0, and wrap an integer too large for its type, which
+/// would pass a damaged file off as sound.
+template <class T>
+T requireNumber(const char* text)
 {
-    char* end = nullptr;
-    std::strtod(text, &end);
-    if (end == text)
-        throw plib::error("DynamicMap::deserialize() number is not valid!");
-    return text;
+    if (const std::optional<T> number = plib::DynamicParser<T>::tryInvoke(text))
+        return *number;
+    throw plib::error("DynamicMap::deserialize() number is not valid!");
 }
 
 template <class T>
@@ -45,8 +45,10 @@ T fromText(const char* text)
 {
     if constexpr (std::same_as<T, std::string>)
         return text;
+    else if constexpr (std::same_as<T, bool>)
+        return Dynamic::parse<bool>(text);
     else
-        return Dynamic::parse<T>(std::same_as<T, bool> ? text : requireNumber(text));
+        return requireNumber<T>(text);
 }
 
 template <class T>

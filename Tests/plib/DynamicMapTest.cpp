@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 using namespace plib;
 
@@ -100,6 +102,59 @@ TEST(DynamicMap, KeepsTheDecimalPointUnderAGermanLocale)
     EXPECT_THAT(text, testing::HasSubstr(">2.500000<"));
     EXPECT_EQ(map.at("d").cast<double>(), 2.5);
     EXPECT_EQ(map.at("f").cast<float>(), 0.123457f);
+}
+
+TEST(DynamicMap, TellsANumberByItsDecimalPointUnderAGermanLocale)
+{
+    setenv("LOCPATH", TEST_LOCALE_FOLDER, 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE"));
+    DynamicMap<int> map;
+    map.deserialize("<r><Dynamic key='1' type='float'>.5</Dynamic></r>");
+    const auto comma = [] {
+        DynamicMap<int>().deserialize("<r><Dynamic key='1' type='float'>,5</Dynamic></r>");
+    };
+    std::setlocale(LC_NUMERIC, "C");
+
+    EXPECT_EQ(map.at(1).cast<float>(), 0.5f);
+    EXPECT_ERROR(comma(), "number is not valid");
+}
+
+TEST(DynamicMap, TakesAnIntegerOnlyWhereItFitsItsType)
+{
+    const auto entry = [](const char* type, const char* value) {
+        return make_str("<r><Dynamic key='1' type='%0'>%1</Dynamic></r>", type, value);
+    };
+    const std::tuple<const char*, const char*, long long> sound[] = {
+        {"int32", "2147483647", 2147483647},
+        {"int32", "-2147483648", -2147483648LL},
+        {"int32", " 7abc", 7},
+        {"int32", "1e3", 1},
+        {"int64", "-9223372036854775808", std::numeric_limits<long long>::min()},
+    };
+    for (const auto& [type, value, number] : sound) {
+        DynamicMap<int> map;
+        map.deserialize(entry(type, value).c_str());
+        const Dynamic& read = map.at(1);
+        EXPECT_EQ(read.getType() == DynamicType::Int32 ? read.cast<int>() : read.cast<long long>(), number)
+            << value;
+    }
+
+    const std::pair<const char*, const char*> wrong[] = {
+        {"int32", "4294967299"},
+        {"int32", "2147483648"},
+        {"int32", "-2147483649"},
+        {"int64", "99999999999999999999999"},
+        {"int64", "9223372036854775808"},
+        {"int32", "nan"},
+        {"int32", "inf"},
+        {"int64", "-infinity"},
+        {"int64", " "},
+    };
+    for (const auto& [type, value] : wrong)
+        EXPECT_ERROR(DynamicMap<int>().deserialize(entry(type, value).c_str()), "number is not valid")
+            << value;
+    EXPECT_ERROR(DynamicMap<int>().deserialize("<r><Dynamic key='4294967299' type='string'/></r>"),
+                 "number is not valid");
 }
 
 TEST(DynamicMap, ReadsAnyRootAndAllSiblingsOfTheFirstEntry)
