@@ -25,13 +25,35 @@ File openFile(const char* path, const char* mode)
     return File(path ? std::fopen(path, mode) : nullptr);
 }
 
+/// The stream of an open descriptor, which it then owns; null if there is none.
+File adopt(int descriptor, const char* mode)
+{
+    File file(descriptor >= 0 ? fdopen(descriptor, mode) : nullptr);
+    if (descriptor >= 0 && !file)
+        close(descriptor);
+    return file;
+}
+
+/// Opens only a regular file, and tells its size. Without blocking, since a pipe or a device opened
+/// to be read could stall for ever.
+File openRegularFile(const char* path, struct stat& status)
+{
+    const int descriptor = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > INT_MAX) {
+        if (descriptor >= 0)
+            close(descriptor);
+        return nullptr;
+    }
+    return adopt(descriptor, "rb");
+}
+
 /// Reads a file into a buffer that has `padding` zero bytes behind the content.
 shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
 {
-    const File file = openFile(path, "rb");
     struct stat status {};
-    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > INT_MAX)
+    const File file = openRegularFile(path, status);
+    if (!file)
         return {};
 
     const auto length = static_cast<unsigned>(status.st_size);
@@ -43,9 +65,18 @@ shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
     return buffer;
 }
 
+/// Makes the file anew, so that nothing planted under its name (a link, above all) is written through.
+/// Its permissions are those that an ordinary new file gets.
+File createFresh(const char* path)
+{
+    constexpr mode_t NEW_FILE_MODE = 0666;
+    unlink(path);
+    return adopt(open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE), "wb");
+}
+
 bool writeToDisk(const char* path, const void* data, unsigned n)
 {
-    const File file = openFile(path, "wb");
+    const File file = createFresh(path);
     return file && std::fwrite(data, 1, n, file.get()) == n && std::fflush(file.get()) == 0 &&
            fsync(fileno(file.get())) == 0;
 }
@@ -69,6 +100,10 @@ public:
         if (descriptor >= 0)
             close(descriptor);
     }
+
+    /// Makes the folder's entries durable, a rename among them. A folder that could not be opened
+    /// cannot be synced either, and is left as the lock leaves it.
+    bool sync() const { return descriptor < 0 || fsync(descriptor) == 0; }
 
 private:
     int descriptor = -1;
@@ -103,7 +138,7 @@ bool writeBinaryFile(const char* path, const void* data, unsigned n)
     const std::string temporary = std::string(path) + ".tmp";
     const FolderLock lock(path);
     if (writeToDisk(temporary.c_str(), data, n) && std::rename(temporary.c_str(), path) == 0)
-        return true;
+        return lock.sync();
 
     const int reason = errno;
     unlink(temporary.c_str());

@@ -8,7 +8,8 @@ namespace plib::io {
 /// Whether the file can be opened for reading.
 bool isFileExists(const char* path);
 
-/// The file's bytes with a NUL behind them, or the empty buffer if they cannot all be read.
+/// The file's bytes with a NUL behind them, or the empty buffer if they cannot all be read. Anything
+/// but a regular file (a folder, a pipe, a device) cannot be read, and is refused without waiting.
 /// On success `size`, if given, receives the size of the file.
 shared_buf<char> readTextFile(const char* path, unsigned* size = nullptr);
 
@@ -16,6 +17,7 @@ shared_buf<char> readTextFile(const char* path, unsigned* size = nullptr);
 shared_buf<char> readBinaryfile(const char* path, unsigned* size = nullptr);
 
 /// Replaces the file in one step: whatever happens, it holds either the old bytes or the new ones.
+/// The new file is made afresh beside it, never written through a link or into an older file.
 /// On failure the result is false and `errno` tells why.
 bool writeBinaryFile(const char* path, const void* data, unsigned n);
 bool writeTextFile(const char* path, const char* text);

@@ -2,12 +2,44 @@
 #include "support/TempFolder.h"
 #include "support/Throws.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace plib;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// What one sync made durable: a file, or a folder with the names that it held then.
+struct Synced {
+    fs::path path;
+    std::vector<std::string> names;
+};
+
+std::mutex syncLock;
+std::vector<Synced> syncs;
+
+} // namespace
+
+/// Stands in for the C library's, to see what a save syncs, and then syncs as that would.
+extern "C" int fsync(int descriptor)
+{
+    static const auto realSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    Synced synced{fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)), {}};
+    if (fs::is_directory(synced.path))
+        for (const auto& entry : fs::directory_iterator(synced.path))
+            synced.names.push_back(entry.path().filename());
+
+    const std::scoped_lock lock(syncLock);
+    syncs.push_back(std::move(synced));
+    return realSync(descriptor);
+}
 
 TEST(Io, ReadsBackWhatWasWritten)
 {
@@ -32,11 +64,66 @@ TEST(Io, TellsAnEmptyFileFromOneThatCannotBeRead)
     EXPECT_STREQ(io::readTextFile(empty.c_str()).get(), "");
     EXPECT_ERROR(io::readBinaryfile(empty.c_str()), "shared_buf::ctor() Size should be greater than 0.");
 
+    // A pipe without a writer would block a reader for ever.
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
     unsigned size = 7;
-    EXPECT_FALSE(io::readTextFile(folder.file("missing").c_str(), &size));
-    EXPECT_FALSE(io::readTextFile(folder.path().c_str(), &size));
+    for (const std::string& path :
+         {folder.file("missing"), folder.path().string(), pipe, std::string("/dev/zero")})
+        EXPECT_FALSE(io::readTextFile(path.c_str(), &size)) << path;
     EXPECT_FALSE(io::readTextFile(nullptr, &size));
     EXPECT_EQ(size, 7u);
+}
+
+TEST(Io, AWriteMakesItsFileAfreshWhateverLiesUnderTheTemporaryName)
+{
+    const test::TempFolder folder;
+    const test::TempFolder elsewhere;
+    const std::string outside = elsewhere.file("outside");
+    const std::string path = folder.file("save");
+    const std::string temporary = path + ".tmp";
+    const mode_t mask = umask(022);
+    umask(mask);
+
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link", [&] { fs::create_symlink(outside, temporary); }},
+        {"a hard link", [&] { fs::create_hard_link(outside, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(elsewhere.file("nothing"), temporary); }},
+        {"a leftover open to all",
+         [&] {
+             test::writeFile(temporary, "left over");
+             fs::permissions(temporary, fs::perms::all);
+         }},
+    };
+    for (const auto& [plant, make] : plants) {
+        SCOPED_TRACE(plant);
+        test::writeFile(outside, "untouched");
+        make();
+        ASSERT_TRUE(io::writeTextFile(path.c_str(), "new"));
+
+        EXPECT_EQ(test::readFile(outside), "untouched");
+        EXPECT_FALSE(fs::exists(elsewhere.file("nothing")));
+        EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0666 & ~mask));
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_EQ(test::readFile(path), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+}
+
+TEST(Io, AWriteSyncsTheFileAndThenTheFolderThatItWasRenamedIn)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    syncs.clear();
+    ASSERT_TRUE(io::writeTextFile(path.c_str(), "new"));
+
+    const std::scoped_lock lock(syncLock);
+    ASSERT_EQ(syncs.size(), 2u);
+    EXPECT_EQ(syncs[0].path, path + ".tmp");
+    EXPECT_EQ(syncs[1].path, folder.path());
+    EXPECT_THAT(syncs[1].names, testing::ElementsAre("save"));
 }
 
 TEST(Io, AWriteThatFailsHalfWayLeavesTheOldFileWhole)

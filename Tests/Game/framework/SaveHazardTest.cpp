@@ -159,14 +159,20 @@ TEST_F(SaveHazards, AKillWhileSavingLeavesTheOldRecordsOrTheNewAndNoLitter)
     EXPECT_THAT(namesInFolder(), testing::ElementsAre("LocalData.xml"));
 }
 
-TEST_F(SaveHazards, AFullDiskCostsOnlyThatSave)
+TEST_F(SaveHazards, AWriteCutShortCostsOnlyThatSave)
 {
     load();
     clearALevelAndSave();
 
-    fs::create_symlink("/dev/full", folder / "LocalData.xml.tmp");
+    // As a full disk would: the limit on a file's size stops the writing part way.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
     clearALevelAndSave();
-    EXPECT_TRUE(log.contains("LocalData.xml is not saved: No space left on device"));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(log.contains("LocalData.xml is not saved: File too large"));
     EXPECT_EQ(game.savedRecords().clearCount, 1);
 
     clearALevelAndSave();

@@ -3,9 +3,12 @@
 #include "Game/framework/LocalData.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/Text.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -180,6 +183,9 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
         withInnerMap("242890252", "<Dynamic key='1' type='int32'>2147483647</Dynamic>"),
         withInnerMap("158153233", "<Dynamic key='1' type='int32'>3</Dynamic>"),
         withInnerMap("158153233", "<Dynamic key='1' type='int64'>"),
+        replaced(whole, ">222<", ">4294967299<"),
+        replaced(whole, ">222<", ">99999999999999999999999<"),
+        replaced(whole, ">222<", ">nan<"),
     };
     ASSERT_NO_THROW(
         Records::parse(withInnerMap("242890252", "<Dynamic key='1' type='int32'>3</Dynamic>").c_str()));
@@ -232,6 +238,47 @@ TEST_F(SaveFiles, RecordsThatCannotBeReadAreNeverOverwritten)
     EXPECT_EQ(records.getClearCount(), 1);
     EXPECT_TRUE(std::filesystem::is_symlink(pathOf(RECORDS)));
     EXPECT_TRUE(log.contains("LocalData.xml is not saved"));
+}
+
+TEST_F(SaveFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough)
+{
+    const test::TempFolder elsewhere;
+    for (const char* name : {RECORDS, SETTINGS}) {
+        test::writeFile(elsewhere.file(name), "someone else's");
+        std::filesystem::create_symlink(elsewhere.file(name), pathOf(name) + ".tmp");
+    }
+    load(settings);
+    load(records);
+    records.increaseClearCount();
+    records.save();
+
+    EXPECT_EQ(game.savedRecords().clearCount, 1);
+    EXPECT_THAT(contentOf(SETTINGS), HasSubstr(R"(key="84357380" type="float")"));
+    for (const char* name : {RECORDS, SETTINGS}) {
+        EXPECT_EQ(test::readFile(elsewhere.file(name)), "someone else's") << name;
+        EXPECT_EQ(std::filesystem::symlink_status(pathOf(name)).type(), std::filesystem::file_type::regular);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(pathOf(name) + ".tmp")));
+    }
+}
+
+TEST_F(SaveFiles, APipeInPlaceOfAFileIsNeitherWaitedForNorOverwritten)
+{
+    for (const char* name : {RECORDS, SETTINGS})
+        ASSERT_EQ(mkfifo(pathOf(name).c_str(), 0600), 0);
+    load(settings);
+    load(records);
+    records.increaseClearCount();
+    records.save();
+    settings.save();
+    game.waitForFiles();
+
+    EXPECT_EQ(records.getClearCount(), 1);
+    EXPECT_EQ(game.sounds().musicVolume, 1);
+    for (const char* name : {RECORDS, SETTINGS}) {
+        EXPECT_TRUE(std::filesystem::is_fifo(pathOf(name))) << name;
+        EXPECT_TRUE(log.contains(std::string(name) + " cannot be read")) << name;
+        EXPECT_TRUE(log.contains(std::string(name) + " is not saved")) << name;
+    }
 }
 
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
