@@ -1,7 +1,9 @@
 #include "Game/framework/Records.h"
 
+#include "Game/framework/AppConst.h"
 #include "Game/framework/Base64.h"
 #include "Game/framework/StarRecord.h"
+#include "plib/MiniPoint.h"
 
 namespace {
 
@@ -28,7 +30,16 @@ std::string packMap(const plib::DynamicMap<int>& map)
     return base64::encode(text.data(), static_cast<unsigned>(text.size()), false);
 }
 
-/// Throws unless every value of the map is a `T`.
+/// Whether the key is that of a level of the game. A record of any other would count in the totals
+/// while no planet showed it.
+bool isLevelKey(int key)
+{
+    const plib::MiniPoint level(key);
+    return level.x >= 0 && level.x < AppConst::PLANET_COUNT && level.y >= 0 &&
+           level.y < AppConst::PlanetStarMaxLevel()[level.x];
+}
+
+/// Throws unless every key of the map is a level's and every value a `T`.
 template <class T>
 plib::DynamicMap<int> unpackMap(const plib::Dynamic& packed)
 {
@@ -37,8 +48,11 @@ plib::DynamicMap<int> unpackMap(const plib::Dynamic& packed)
 
     plib::DynamicMap<int> map;
     map.deserialize(std::string(bytes.get(), bytes.get() + length).c_str());
-    for (const auto& [level, value] : map)
+    for (const auto& [level, value] : map) {
+        if (!isLevelKey(level))
+            throw plib::error("Records::parse() record of no level.");
         value.template cast<T>();
+    }
     return map;
 }
 
@@ -65,9 +79,11 @@ Records Records::parse(const char* text)
         records.*counter = entries.at(key).cast<int>();
 
     records.version = entries.contains(VERSION_KEY) ? entries.at(VERSION_KEY).cast<int>() : FIRST_VERSION;
+    if (records.version < FIRST_VERSION)
+        throw plib::error("Records::parse() version is not valid.");
     if (records.version > FIRST_VERSION)
         records.localFlags.deserialize(entries.at(LOCAL_FLAGS_KEY).cast<long long>());
-    else if (records.version == FIRST_VERSION)
+    else
         records.migrate_v1();
     return records;
 }

@@ -1,4 +1,5 @@
 #include "Game/framework/AppConf.h"
+#include "Game/framework/AppConst.h"
 #include "Game/framework/LocalData.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
@@ -137,8 +138,9 @@ TEST_F(SaveHazards, AKillWhileSavingLeavesTheOldRecordsOrTheNewAndNoLitter)
     constexpr int KILLS = 200;
     constexpr int LEVELS = 100;
     load();
-    for (int level = 0; level < LEVELS; ++level)
-        records.setRecordStar(0, level, RECORD_ALL_STARS);
+    for (int planet = 0; planet < AppConst::PLANET_COUNT; ++planet)
+        for (int level = 0; level < AppConst::PlanetStarMaxLevel()[planet]; ++level)
+            records.setRecordStar(planet, level, RECORD_ALL_STARS);
     clearALevelAndSave();
 
     for (int round = 0; round < KILLS; ++round) {

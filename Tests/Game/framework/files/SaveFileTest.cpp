@@ -186,6 +186,8 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
         replaced(whole, ">222<", ">4294967299<"),
         replaced(whole, ">222<", ">99999999999999999999999<"),
         replaced(whole, ">222<", ">nan<"),
+        replaced(whole, "1630035047\" type=\"int32\">2<", "1630035047\" type=\"int32\">0<"),
+        replaced(whole, "1630035047\" type=\"int32\">2<", "1630035047\" type=\"int32\">-1<"),
     };
     ASSERT_NO_THROW(
         Records::parse(withInnerMap("242890252", "<Dynamic key='1' type='int32'>3</Dynamic>").c_str()));
@@ -194,6 +196,35 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
     for (const std::string& damaged : cases) {
         load(records, RECORDS, damaged);
         expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+    }
+}
+
+TEST_F(SaveFiles, RecordsOfLevelsThatDoNotExistAreDamage)
+{
+    // Under level * 65536 + planet; planet 5 has 15 levels, the others 17.
+    const std::pair<int, std::pair<int, int>> sound[] = {
+        {1048576, {0, 16}}, {1048580, {4, 16}}, {917509, {5, 14}}, {5, {5, 0}}};
+    const int lying[] = {16960, 6, 65535, 1114112, 1114116, 983045, -65536, -1};
+
+    const auto entry = [](const char* type, int key) {
+        return plib::make_str("<Dynamic key='%0' type='%1'>3</Dynamic>", key, type);
+    };
+    int count = 0;
+    for (const auto& [map, type] : {std::pair("242890252", "int32"), std::pair("158153233", "int64")}) {
+        for (const auto& [key, level] : sound) {
+            const std::string file = withInnerMap(map, entry(type, key));
+            load(records, RECORDS, file);
+            const auto [planet, index] = level;
+            EXPECT_TRUE(records.getRecordStar(planet, index) == 3 ||
+                        records.getRecordTime(planet, index) == 3)
+                << key;
+            EXPECT_EQ(contentOf(RECORDS), file);
+        }
+        for (const int key : lying) {
+            const std::string damaged = withInnerMap(map, entry(type, key));
+            load(records, RECORDS, damaged);
+            expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+        }
     }
 }
 
