@@ -3,6 +3,10 @@
 #include "engine/log/Log.h"
 #include "plib/Encode.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 namespace plugin {
 namespace {
 
@@ -29,6 +33,20 @@ void callSendSignal(JNIEnv& env, jclass pluginClass, int code, const std::u16str
     env.DeleteLocalRef(payload);
 }
 
+/// The text in standard UTF-8, through UTF-16 for the same reason as on the way out. Nothing for a
+/// text that is not valid UTF-16, as Java's may be.
+std::optional<std::string> textOf(JNIEnv& env, jstring text)
+{
+    const jsize length = env.GetStringLength(text);
+    std::u16string units(static_cast<std::size_t>(length), u'\0');
+    env.GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    try {
+        return plib::encode::conv_u16_to_u8(units.c_str());
+    } catch (const std::range_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void JavaPeer::receive(int code, const char* text)
@@ -53,10 +71,12 @@ void JavaPeer::receive(int code, const char* text)
 void Java_com_quorvel_shared_Plugin_notifySignal(JNIEnv* env, jclass, jint code, jstring payload)
 {
     engine::log("__IMPL_NOTIFY_SIGNAL()");
-    const char* text = payload ? env->GetStringUTFChars(payload, nullptr) : nullptr;
-    engine::log("%s", text ? text : "response is null");
-    __INVOKE_CB_NOTIFY_SIGNAL(code, text);
-    if (text)
-        env->ReleaseStringUTFChars(payload, text);
+    const std::optional<std::string> text = payload ? plugin::textOf(*env, payload) : std::nullopt;
+    if (payload && !text) {
+        engine::log("JavaPeer: signal %d is dropped, its payload is not valid UTF-16.", code);
+    } else {
+        engine::log("%s", text ? text->c_str() : "response is null");
+        __INVOKE_CB_NOTIFY_SIGNAL(code, text ? text->c_str() : nullptr);
+    }
     engine::log("__IMPL_NOTIFY_SIGNAL() ret");
 }

@@ -55,17 +55,18 @@ TEST_F(JavaSide, SignalsMakeTheRoundTrip)
     EXPECT_TRUE(log.contains("signal 2061 ended in a Java exception"));
 
     registerLeaderboard("mars", 3543);
-    launchWebPage("https://example.com/?a=火星&b=é");
+    launchWebPage("https://example.com/?a=火星&b=é&c=😀");
     toggleGooglePlay();
     EXPECT_THAT(received, ElementsAre("1000:read=2030 [action:int32=1, key:string=mars, value:int64=3543]",
-                                      "1000:read=2070 [uri:string=https://example.com/?a=火星&b=é]",
+                                      "1000:read=2070 [uri:string=https://example.com/?a=火星&b=é&c=😀]",
                                       "1000:read=2060 []"));
 
-    // Answered three times: with null, with a broken text, and properly.
+    // Answered four times: with null, with a broken text, with half a character, and properly.
     received.clear();
     checkNetwork();
     EXPECT_THAT(received, ElementsAre("2110:", "2110:action=2"));
     EXPECT_TRUE(log.contains("response is null"));
+    EXPECT_TRUE(log.contains("signal 2110 is dropped, its payload is not valid UTF-16"));
 }
 
 TEST_F(JavaSide, WithoutTheClassSignalsGoNowhere)

@@ -25,6 +25,7 @@ public final class Plugin {
             case CHECK_NETWORK -> {
                 notifySignal(code, null);
                 notifySignal(code, "<DynamicMap");
+                notifySignal(code, "<DynamicMap>\uD83D</DynamicMap>");
                 notifySignal(code, map("action", "int32", "2"));
             }
             default -> notifySignal(RESULT, map("read", "string", code + " " + entriesOf(payload)));
