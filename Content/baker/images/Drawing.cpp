@@ -44,8 +44,7 @@ std::string selfContained(const fs::path& file, std::set<fs::path>& copied, cons
 
 Object<RsvgHandle> load(const fs::path& file, const std::string& css)
 {
-    std::set<fs::path> copied{file.lexically_normal()};
-    const std::string text = selfContained(file, copied, css);
+    const std::string text = selfContainedDrawing(file, css);
     GError* error = nullptr;
     Object<RsvgHandle> drawing(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
@@ -70,6 +69,12 @@ Picture oriented(const Picture& upright, const Treatment& treatment)
 }
 
 } // namespace
+
+std::string selfContainedDrawing(const fs::path& file, const std::string& css)
+{
+    std::set<fs::path> copied{file.lexically_normal()};
+    return selfContained(file, copied, css);
+}
 
 Picture renderDrawing(const fs::path& file, const Treatment& treatment)
 {

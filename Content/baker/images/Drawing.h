@@ -24,4 +24,7 @@ struct Treatment {
 /// `href="other.svg#id"` or `url(other.svg#id)`, is treated as its own.
 Picture renderDrawing(const std::filesystem::path& file, const Treatment& treatment = {});
 
+/// The drawing that `renderDrawing` renders, with `css` after its own rules: one that borrows nothing.
+std::string selfContainedDrawing(const std::filesystem::path& file, const std::string& css = {});
+
 } // namespace baker
