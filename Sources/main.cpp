@@ -34,5 +34,6 @@ int main()
     return engine::runOnDesktop(*application, {.title = "Korvanthine",
                                                .folderName = "korvanthine",
                                                .windowSize = {GameApp::DESIGN_WIDTH, GameApp::DESIGN_HEIGHT},
-                                               .fingerKeys = thumbKeys()});
+                                               .fingerKeys = thumbKeys(),
+                                               .icon = "icons/korvanthine_64.png"});
 }

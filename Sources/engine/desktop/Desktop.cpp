@@ -45,10 +45,12 @@ RuntimeOptions describeMachine(const DesktopOptions& options)
 class DesktopLoop {
 public:
     DesktopLoop(const DesktopOptions& options, const SurfaceFormat& format)
-        : device(GlWindow::open(options.title, options.windowSize, format)), sound(openSoundDevice()),
-          runtime(describeMachine(options), device, *sound),
-          events(runtime, device.getWindow(), options.fingerKeys)
+        : machine(describeMachine(options)),
+          device(GlWindow::open(options.title, options.windowSize, format)), sound(openSoundDevice()),
+          runtime(machine, device, *sound), events(runtime, device.getWindow(), options.fingerKeys)
     {
+        if (!options.icon.empty())
+            device.getWindow().setIcon(machine.resourceRoot + '/' + options.icon);
     }
 
     int run(Application& application)
@@ -95,6 +97,7 @@ private:
         device.getWindow().present();
     }
 
+    const RuntimeOptions machine;
     GlDevice device;
     std::unique_ptr<AudioOutput> sound;
     Runtime runtime;

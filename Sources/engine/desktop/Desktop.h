@@ -26,6 +26,8 @@ struct DesktopOptions {
     /// The window's first size if the screen has room for it, and the aspect of its picture.
     PixelSize windowSize;
     std::vector<FingerKey> fingerKeys = {};
+    /// The window's icon: an image in the resources, by its path from their root.
+    std::string icon = {};
 };
 
 /// Runs `application` in a window until it quits, the window is closed, or SIGINT or SIGTERM arrives.

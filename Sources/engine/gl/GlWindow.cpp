@@ -2,8 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/MutedStandardError.h"
+#include "engine/log/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -133,6 +135,17 @@ Size GlWindow::getWindowSize() const
 void GlWindow::present()
 {
     SDL_GL_SwapWindow(window);
+}
+
+void GlWindow::setIcon(const std::string& file)
+{
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log("GlWindow: no icon: %s", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace engine

@@ -28,6 +28,9 @@ public:
     Size getWindowSize() const;
     /// Shows what has been drawn.
     void present();
+    /// Gives the window the icon in the image `file`. Without one it still works, so a file that
+    /// cannot be read is only logged.
+    void setIcon(const std::string& file);
 
 private:
     GlWindow();
