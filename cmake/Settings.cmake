@@ -29,8 +29,7 @@ function(korvanthine_list_setting name count stem doc)
     return(PROPAGATE settings_declarations)
 endfunction()
 
-korvanthine_setting(SOCIAL_PAGE "https://www.example.com/korvanthine"
-                    "The address that the lobby's social button opens.")
+korvanthine_setting(SOCIAL_PAGE "" "The address that the lobby's social button opens; empty for none.")
 korvanthine_setting(STORE_PACKAGE "com.quorvel.korvanthine.first"
                     "The store package that the rate-us prompts lead to.")
 korvanthine_list_setting(ACHIEVEMENT_IDS 21 "achievement_"

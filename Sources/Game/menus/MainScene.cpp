@@ -10,6 +10,7 @@
 #include "Game/framework/Scenes.h"
 #include "Game/framework/SharedData.h"
 #include "engine/app/Director.h"
+#include "engine/log/Log.h"
 
 using engine::Size;
 using sxlib::Button;
@@ -118,7 +119,10 @@ void MainScene::onTouchGameService(Button* button)
 
 void MainScene::onTouchSocialPage(Button* button)
 {
-    plugin::helper::launchWebPage(settings::SOCIAL_PAGE);
+    if (*settings::SOCIAL_PAGE)
+        plugin::helper::launchWebPage(settings::SOCIAL_PAGE);
+    else
+        engine::log("MainScene: no social page to open: the build sets no KORVANTHINE_SOCIAL_PAGE.");
     lockButton(button);
 }
 

@@ -2,6 +2,7 @@
 #include "Game/framework/Helper.h"
 #include "Game/framework/SharedData.h"
 #include "Game/play/PlayScene.h"
+#include "support/LogCapture.h"
 #include "support/WholeGame.h"
 
 #include <gmock/gmock.h>
@@ -92,14 +93,18 @@ TEST_F(Lobby, TheSideMenuSwitchesAndSavesTheVolumesWhileItIsOpen)
 
 TEST_F(Lobby, ThePlatformButtonsAskAtMostOnceASecond)
 {
+    const test::LogCapture log;
     for (const long long pause : {900, 200, 0}) {
         game.useControl(MainScene::BUTTON_SOCIAL_PAGE);
         game.useControl(MainScene::BUTTON_GAME_SERVICE);
         game.run(pause);
     }
+    EXPECT_EQ(game.sounds().count("snd_click.mp3"), 4);
     EXPECT_THAT(game.peer().sent(SIGNAL_TOGGLE_GOOGLE_PLAY), SizeIs(2));
+    const bool hasPage = *settings::SOCIAL_PAGE;
     EXPECT_THAT(game.peer().sent(SIGNAL_LAUNCH_WEB_PAGE),
-                AllOf(SizeIs(2), Each(std::string("uri=") + settings::SOCIAL_PAGE)));
+                AllOf(SizeIs(hasPage ? 2 : 0), Each(std::string("uri=") + settings::SOCIAL_PAGE)));
+    EXPECT_EQ(log.contains("no social page"), !hasPage);
 }
 
 TEST_F(Lobby, TheBackKeyAsksWhetherToQuit)
