@@ -59,9 +59,9 @@ protected:
         events.handle({.tfinger = {type, 0, 1, id, x, y, 0, 0, 1, 0}});
     }
 
-    void key(Uint32 type, SDL_Keycode code, bool repeat = false)
+    void key(Uint32 type, SDL_Keycode code, bool repeat = false, Uint16 modifiers = KMOD_NONE)
     {
-        events.handle({.key = {type, 0, 0, 0, repeat, 0, 0, {SDL_SCANCODE_UNKNOWN, code, 0, 0}}});
+        events.handle({.key = {type, 0, 0, 0, repeat, 0, 0, {SDL_SCANCODE_UNKNOWN, code, modifiers, 0}}});
     }
 
     void windowEvent(Uint8 what) { events.handle({.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}}); }
@@ -113,6 +113,22 @@ TEST_F(WindowEventsTest, EscapeIsTheBackKeyOnlyIfItWasPressedHere)
 {
     for (const Uint32 type : {SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP})
         key(type, SDLK_ESCAPE);
+    EXPECT_EQ(journal.take(), "back; ");
+}
+
+TEST_F(WindowEventsTest, F11AndAltEnterSwitchFullScreenAndAreNoKeysOfTheGame)
+{
+    const std::tuple<SDL_Keycode, Uint16, bool, bool> presses[] = {
+        {SDLK_F11, KMOD_NONE, false, true},      {SDLK_F11, KMOD_NONE, true, true},
+        {SDLK_RETURN, KMOD_NONE, false, true},   {SDLK_RETURN, KMOD_LALT, false, false},
+        {SDLK_KP_ENTER, KMOD_RALT, false, true}, {SDLK_ESCAPE, KMOD_NONE, false, true},
+        {SDLK_F11, KMOD_NONE, false, false},
+    };
+    for (const auto& [code, modifiers, repeat, fullAfterwards] : presses) {
+        key(SDL_KEYDOWN, code, repeat, modifiers);
+        key(SDL_KEYUP, code, false, modifiers);
+        EXPECT_EQ(window->isFullScreen(), fullAfterwards) << SDL_GetKeyName(code) << " " << modifiers;
+    }
     EXPECT_EQ(journal.take(), "back; ");
 }
 

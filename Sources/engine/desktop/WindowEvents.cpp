@@ -9,7 +9,17 @@
 
 namespace engine {
 
-WindowEvents::WindowEvents(Runtime& runtime, const GlWindow& window, const std::vector<FingerKey>& fingerKeys)
+namespace {
+
+bool switchesFullScreen(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
+} // namespace
+
+WindowEvents::WindowEvents(Runtime& runtime, GlWindow& window, const std::vector<FingerKey>& fingerKeys)
     : runtime(runtime), window(window)
 {
     for (const FingerKey& key : fingerKeys) {
@@ -85,7 +95,10 @@ void WindowEvents::handleKey(const SDL_KeyboardEvent& event)
     if (event.repeat)
         return;
     const bool down = event.type == SDL_KEYDOWN;
-    if (event.keysym.sym == SDLK_ESCAPE) {
+    if (switchesFullScreen(event.keysym)) {
+        if (down)
+            window.toggleFullScreen();
+    } else if (event.keysym.sym == SDLK_ESCAPE) {
         // The release of an Escape that closed some other window is not meant for this one.
         const bool held = down && !runtime.isInBackground();
         if (std::exchange(backHeld, held) != held)

@@ -17,11 +17,11 @@ class GlWindow;
 class Runtime;
 
 /// Turns what happens to a desktop window into what happens on a phone: touches, the back key, the
-/// background and the foreground.
+/// background and the foreground. F11 and Alt+Enter are the desktop's own: they switch full screen.
 class WindowEvents {
 public:
     /// Throws `Error` for a key name that it does not know.
-    WindowEvents(Runtime& runtime, const GlWindow& window, const std::vector<FingerKey>& fingerKeys);
+    WindowEvents(Runtime& runtime, GlWindow& window, const std::vector<FingerKey>& fingerKeys);
 
     void handle(const SDL_Event& event);
 
@@ -41,7 +41,7 @@ private:
     void touch(Pointer pointer, TouchPhase phase, Vec2 location);
 
     Runtime& runtime;
-    const GlWindow& window;
+    GlWindow& window;
     std::map<int, std::function<Vec2(Size)>> keyLocations;
     /// Every pointer that is down: its finger number, and where it was last seen.
     std::map<Pointer, Touch> fingers;

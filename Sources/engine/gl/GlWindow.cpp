@@ -148,4 +148,15 @@ void GlWindow::setIcon(const std::string& file)
     SDL_FreeSurface(icon);
 }
 
+void GlWindow::toggleFullScreen()
+{
+    if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log("Cannot switch to or from full screen: %s", SDL_GetError());
+}
+
+bool GlWindow::isFullScreen() const
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 } // namespace engine

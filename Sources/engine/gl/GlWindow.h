@@ -31,6 +31,10 @@ public:
     /// Gives the window the icon in the image `file`. Without one it still works, so a file that
     /// cannot be read is only logged.
     void setIcon(const std::string& file);
+    /// Between a full screen of the desktop's size and the window's earlier size and place.
+    void toggleFullScreen();
+    /// Also when the window manager made it so.
+    bool isFullScreen() const;
 
 private:
     GlWindow();
