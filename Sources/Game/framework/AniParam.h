@@ -20,13 +20,17 @@ enum AniType : int {
     ANI_HIDE_INTERFACE = 1021,
 };
 
+/// Whether an animation plays, or its end is shown at once. A window in the background runs no frames
+/// and its game clock stands still, so only the end of what it shows then is worth seeing.
+enum class Pace { Animated, AtOnce };
+
 /// One animation for `Helper::playAnimation`.
 struct AniParam {
     BaseScene* scene = nullptr;
     engine::Node* node = nullptr;
     /// An `AniType`.
     int type = 0;
-    /// In milliseconds of game time.
+    /// In milliseconds of game time; none shows the end at once.
     int duration = 0;
 
     // Slides only. The node, `length` long, crosses one side of an area of `size` that begins at
@@ -40,6 +44,12 @@ struct AniParam {
     /// Called after the last frame; may be empty.
     std::function<void(engine::Node*)> onFinish = {};
 };
+
+/// `milliseconds`, or none at all.
+constexpr int durationAt(Pace pace, int milliseconds)
+{
+    return pace == Pace::AtOnce ? 0 : milliseconds;
+}
 
 // The steps of the animations: each gives the node its state at a progress `t` from 0 to 1.
 void __Ani_ShowPopupBubble(engine::Node* node, float t);

@@ -139,6 +139,9 @@ void Helper::playAnimation(AniParam param)
         param.scene->popAnimationStack();
     };
     param.scene->pushAnimationStack();
+    // The scheduler would end it only in the next frame, which may be long in coming.
+    if (param.duration <= 0)
+        return finish(param.node);
     param.scene->runDependentTask(param.node, param.duration, step, finish);
 }
 

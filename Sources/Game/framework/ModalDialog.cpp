@@ -30,22 +30,25 @@ ModalDialog::ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniPara
 
     entrance.scene = scene;
     entrance.node = panel;
-    entrance.duration = ANIMATION_MS;
     Helper::playAnimation(entrance);
     exit = entrance;
     exit.type = exitType;
+    exit.duration = ANIMATION_MS;
 }
 
 ModalDialog* ModalDialog::popIn(GameScene* scene, Panel* panel, int defaultKey)
 {
     panel->setScale(0);
-    return engine::pooled(
-        new ModalDialog(scene, panel, defaultKey, {.type = ANI_SHOW_POPUP_BUBBLE}, ANI_HIDE_POPUP_BUBBLE));
+    return engine::pooled(new ModalDialog(scene, panel, defaultKey,
+                                          {.type = ANI_SHOW_POPUP_BUBBLE, .duration = ANIMATION_MS},
+                                          ANI_HIDE_POPUP_BUBBLE));
 }
 
-ModalDialog* ModalDialog::slideIn(GameScene* scene, Panel* panel, int defaultKey, float hiddenWidth)
+ModalDialog* ModalDialog::slideIn(GameScene* scene, Panel* panel, int defaultKey, float hiddenWidth,
+                                  Pace entrance)
 {
     const AniParam slide{.type = ANI_SHOW_INTERFACE,
+                         .duration = durationAt(entrance, ANIMATION_MS),
                          .size = engine::visibleSize(),
                          .length = panel->getSize().width,
                          .offset = -hiddenWidth,

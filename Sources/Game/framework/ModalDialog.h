@@ -22,7 +22,8 @@ public:
     /// Grows from nothing, and shrinks away again.
     static ModalDialog* popIn(GameScene* scene, Panel* panel, int defaultKey);
     /// Slides in and out over the screen's left edge, beyond which `hiddenWidth` of it stays.
-    static ModalDialog* slideIn(GameScene* scene, Panel* panel, int defaultKey, float hiddenWidth);
+    static ModalDialog* slideIn(GameScene* scene, Panel* panel, int defaultKey, float hiddenWidth,
+                                Pace entrance = Pace::Animated);
 
     /// Gives the button under a `PopupKey` its sound and its action.
     void bind(int key, Action action, const char* sound = GameScene::CLICK_SOUND);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/board/PlayBoard.h"
+#include "Game/framework/AniParam.h"
 #include "Game/framework/GameScene.h"
 #include "Game/framework/ScoreData.h"
 #include "Game/framework/SharedData.h"
@@ -114,13 +115,13 @@ private:
     void updateElapsedTime();
     long long getRemainingTime() const;
     void setButtonSwap(bool swapped);
-    void playAnimationButton(bool show);
+    void playAnimationButton(bool show, Pace pace = Pace::Animated);
     void handleTouchReverse();
     void handleTouchRotate();
     void onReverseTap() { handleTouchReverse(); }
     void onRotateTap() { handleTouchRotate(); }
     void onPauseTap();
-    void pause();
+    void pause(Pace pace);
 
     // The board's events (PlaySceneEvents.cpp)
     void initEventHandlers();
@@ -155,7 +156,7 @@ private:
     // Dialogs (PlaySceneDialogs.cpp)
     void showStartDialog();
     void onStartTap(Node* button);
-    void showPauseDialog();
+    void showPauseDialog(Pace entrance);
     void onPauseResumeButton(ModalDialog* menu);
     void onPauseRestartButton(ModalDialog* menu);
     void onPauseQuitButton() { showQuitDialog(); }

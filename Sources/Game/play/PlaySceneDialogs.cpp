@@ -68,12 +68,12 @@ void PlayScene::onStartTap(Node* button)
         handleTutorialBegin();
 }
 
-void PlayScene::showPauseDialog()
+void PlayScene::showPauseDialog(Pace entrance)
 {
     Panel* panel = Popup::createPauseMenu();
     bindSoundSwitches(panel, POPUP_KEY_PAUSE_MUSIC, POPUP_KEY_PAUSE_SOUND);
 
-    auto* menu = ModalDialog::slideIn(this, panel, POPUP_KEY_PRIMARY, PAUSE_MENU_HIDDEN_WIDTH);
+    auto* menu = ModalDialog::slideIn(this, panel, POPUP_KEY_PRIMARY, PAUSE_MENU_HIDDEN_WIDTH, entrance);
     menu->bind(
         POPUP_KEY_PRIMARY, [this, menu] { onPauseResumeButton(menu); }, SLIDE_SOUND);
     menu->bind(POPUP_KEY_PAUSE_RESTART, [this, menu] { onPauseRestartButton(menu); });

@@ -104,14 +104,14 @@ void PlayScene::setButtonSwap(bool swapped)
     getMarkedNode(HUD_ROTATE)->setPosition(swapped ? reverseButtonPos : rotateButtonPos);
 }
 
-void PlayScene::playAnimationButton(bool show)
+void PlayScene::playAnimationButton(bool show, Pace pace)
 {
     const auto slide = [&](HudId id, QuadDirection side) {
         Node* button = getMarkedNode(id);
         Helper::playAnimation({.scene = this,
                                .node = button,
                                .type = show ? ANI_SHOW_INTERFACE : ANI_HIDE_INTERFACE,
-                               .duration = SLIDE_MS,
+                               .duration = durationAt(pace, SLIDE_MS),
                                .size = engine::visibleSize(),
                                .length = button->getSize().height,
                                .direction = static_cast<int>(side)});
@@ -142,14 +142,14 @@ void PlayScene::onPauseTap()
     if (isTutorial() || !isRunning())
         return;
     playSound(SLIDE_SOUND);
-    pause();
+    pause(Pace::Animated);
 }
 
-void PlayScene::pause()
+void PlayScene::pause(Pace pace)
 {
     board.setEnabled(false);
-    playAnimationButton(false);
-    showPauseDialog();
+    playAnimationButton(false, pace);
+    showPauseDialog(pace);
 }
 
 void PlayScene::onKeyReleased(engine::KeyCode key)
@@ -160,10 +160,11 @@ void PlayScene::onKeyReleased(engine::KeyCode key)
 
 void PlayScene::onInactivated()
 {
-    // No frame runs in the background that could stop it.
+    // No frame runs in the background that could stop it, or move the menu in: the window may still be
+    // seen, and should show the menu whole.
     stopLevelClock();
     if (!isTutorial() && isRunning())
-        pause();
+        pause(Pace::AtOnce);
 }
 
 void PlayScene::initLoadingScreen()

@@ -131,6 +131,34 @@ TEST_F(Pause, BackgroundPausesSilentlyAndCostsNoTime)
     EXPECT_EQ(scene().getModalCount(), 1);
 }
 
+TEST_F(Pause, TheWindowThatLosesTheFocusShowsTheMenuWholeAtOnce)
+{
+    const auto menuButtons = [] {
+        std::vector<Vec2> places;
+        for (const int key : {POPUP_KEY_PRIMARY, POPUP_KEY_PAUSE_RESTART, POPUP_KEY_PAUSE_BACK})
+            places.push_back(middleOf(*GameHarness::findButton(key)));
+        return places;
+    };
+    play(ENDLESS_LEVEL);
+    openPauseMenu();
+    const std::vector<Vec2> resting = menuButtons();
+    press(POPUP_KEY_PRIMARY, LEAVE_MS);
+    ASSERT_TRUE(scene().isRunning());
+
+    // As the window loses the focus. No frame runs until it comes back.
+    scene().invokeActivation(false);
+    EXPECT_EQ(menuButtons(), resting);
+    EXPECT_EQ(scene().getAnimationStack(), 0);
+    EXPECT_LT(middleOf(*scene().getMarkedNode(HUD_ROTATE)).y, 0);
+    EXPECT_GT(middleOf(*scene().getMarkedNode(HUD_PAUSE)).y, engine::visibleSize().height);
+
+    scene().invokeActivation(true);
+    game.run(SETTLE_MS);
+    EXPECT_EQ(menuButtons(), resting);
+    press(POPUP_KEY_PRIMARY, LEAVE_MS);
+    EXPECT_TRUE(scene().isRunning());
+}
+
 TEST_F(Pause, FingerThatLiftsAfterTheLevelsEndOpensNoMenu)
 {
     for (const auto drawing : {EASY_LEVEL, DEADLY_LEVEL}) {
