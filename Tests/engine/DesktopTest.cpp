@@ -203,6 +203,26 @@ TEST(UserEnvironment, TheLocaleComesFromTheFirstVariableThatIsSet)
     }
 }
 
+TEST(UserEnvironment, TheListedLanguagesComeBeforeTheLocaleUnlessItIsC)
+{
+    using Languages = std::vector<std::string>;
+    const std::tuple<const char*, const char*, Languages> cases[] = {
+        {"ja:pt_BR.UTF-8::de", "en_US.UTF-8", {"ja", "pt_BR", "de"}},
+        {"", "fr_FR", {}},
+        {"ja", "C.UTF-8", {}},
+        {"ja", "POSIX", {}},
+        {"ja", nullptr, {}},
+    };
+    setVariable("LC_ALL", nullptr);
+    setVariable("LC_MESSAGES", nullptr);
+    for (const auto& [languages, lang, expected] : cases) {
+        setVariable("LANGUAGE", languages);
+        setVariable("LANG", lang);
+        EXPECT_EQ(findLanguages(), expected) << languages << " with " << (lang ? lang : "no LANG");
+        EXPECT_EQ(Application::getPreferredLocales().back(), findLocale());
+    }
+}
+
 TEST(UserEnvironment, TheWritableFolderFollowsTheXdgRules)
 {
     setVariable("HOME", "/home/me");

@@ -19,21 +19,40 @@ std::string candidateOf(const std::string& locale)
     return locale.substr(CODE_LENGTH + 1).starts_with("tw") ? "zh_tw" : "zh_cn";
 }
 
+/// Empty if the game does not have it.
+std::string supportedLanguageOf(const char* locale)
+{
+    const std::string candidate = candidateOf(__normalizeLocale(locale));
+    return __isLanguageSupported(candidate.c_str()) ? candidate : "";
+}
+
+LanguageCode codeOf(const std::string& name)
+{
+    LanguageCode language;
+    language.set(name.c_str(), static_cast<int>(name.size()));
+    return language;
+}
+
 } // namespace
 
 const LanguageCode& Environment::getSystemLanguage()
 {
-    static const LanguageCode chosen = chooseLanguage(engine::Application::getCurrentLocale());
+    static const LanguageCode chosen = chooseLanguage(engine::Application::getPreferredLocales());
     return chosen;
 }
 
 LanguageCode Environment::chooseLanguage(const char* locale)
 {
-    const std::string candidate = candidateOf(__normalizeLocale(locale));
-    const std::string name = __isLanguageSupported(candidate.c_str()) ? candidate : FALLBACK_LANGUAGE;
-    LanguageCode language;
-    language.set(name.c_str(), static_cast<int>(name.size()));
-    return language;
+    const std::string name = supportedLanguageOf(locale);
+    return codeOf(name.empty() ? FALLBACK_LANGUAGE : name);
+}
+
+LanguageCode Environment::chooseLanguage(const std::vector<std::string>& locales)
+{
+    for (const std::string& locale : locales)
+        if (const std::string name = supportedLanguageOf(locale.c_str()); !name.empty())
+            return codeOf(name);
+    return codeOf(FALLBACK_LANGUAGE);
 }
 
 std::string __normalizeLocale(const char* locale)

@@ -23,6 +23,14 @@ const char* Application::getCurrentLocale()
     return answer.c_str();
 }
 
+std::vector<std::string> Application::getPreferredLocales()
+{
+    std::vector<std::string> locales =
+        Runtime::exists() ? Runtime::current().getLanguages() : findLanguages();
+    locales.push_back(userLocale());
+    return locales;
+}
+
 const char* Application::getCurrentLanguageCode()
 {
     static std::string answer;

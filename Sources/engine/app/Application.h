@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// The bits per pixel that an application asks of its drawing surface.
@@ -31,6 +34,9 @@ public:
     static const char* getCurrentLocale();
     /// Its language alone, such as "pt". Each call overwrites the last answer.
     static const char* getCurrentLanguageCode();
+    /// What the user would read, first the most: the languages that they list, such as "ja", and then
+    /// their locale. A program speaks the first that it has.
+    static std::vector<std::string> getPreferredLocales();
 };
 
 } // namespace engine

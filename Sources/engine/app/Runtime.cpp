@@ -15,8 +15,8 @@ Runtime* currentRuntime = nullptr;
 } // namespace
 
 Runtime::Runtime(const RuntimeOptions& options, Device& device, AudioOutput& audioOutput)
-    : locale(options.locale), renderer(std::make_unique<Renderer>(device)), imageCache(device),
-      audioService(audioOutput), director(options.screen)
+    : locale(options.locale), languages(options.languages), renderer(std::make_unique<Renderer>(device)),
+      imageCache(device), audioService(audioOutput), director(options.screen)
 {
     if (currentRuntime)
         throw Error("Runtime::Runtime() the engine is running already.");

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct RuntimeOptions {
     std::string writableFolder;
     /// Such as "pt_BR".
     std::string locale;
+    /// Those that the user prefers to the locale, first the most.
+    std::vector<std::string> languages = {};
 };
 
 /// The engine while it runs: it owns the services behind `director()`, `images()`, `input()` and
@@ -55,9 +58,11 @@ public:
     Audio& getAudio() { return audioService; }
     Renderer& getRenderer() { return *renderer; }
     const std::string& getLocale() const { return locale; }
+    const std::vector<std::string>& getLanguages() const { return languages; }
 
 private:
     std::string locale;
+    std::vector<std::string> languages;
     std::unique_ptr<Renderer> renderer;
     ImageCache imageCache;
     Audio audioService;

@@ -38,7 +38,8 @@ RuntimeOptions describeMachine(const DesktopOptions& options)
     return {.screen = options.windowSize,
             .resourceRoot = findResourceRoot(binary, options.folderName),
             .writableFolder = findWritableFolder(options.folderName),
-            .locale = findLocale()};
+            .locale = findLocale(),
+            .languages = findLanguages()};
 }
 
 /// The engine in a window, and the loop that drives it.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <sstream>
 
 namespace engine {
 
@@ -28,6 +29,26 @@ fs::path findHome()
     return account ? account->pw_dir : ".";
 }
 
+/// As the variables give it, or empty.
+std::string messagesLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (std::string locale = variable(name); !locale.empty())
+            return locale;
+    return {};
+}
+
+/// "pt_BR" of "pt_BR.UTF-8@euro".
+std::string withoutEncoding(const std::string& locale)
+{
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+bool namesLanguage(const std::string& locale)
+{
+    return !locale.empty() && locale != "C" && locale != "POSIX";
+}
+
 bool isFolder(const fs::path& path)
 {
     std::error_code error;
@@ -38,13 +59,20 @@ bool isFolder(const fs::path& path)
 
 std::string findLocale()
 {
-    std::string locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (locale.empty())
-            locale = variable(name);
-    }
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    return locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
+    const std::string locale = withoutEncoding(messagesLocale());
+    return namesLanguage(locale) ? locale : "en_US";
+}
+
+std::vector<std::string> findLanguages()
+{
+    std::vector<std::string> languages;
+    if (!namesLanguage(withoutEncoding(messagesLocale())))
+        return languages;
+    std::istringstream list(variable("LANGUAGE"));
+    for (std::string language; std::getline(list, language, ':');)
+        if (language = withoutEncoding(language); !language.empty())
+            languages.push_back(language);
+    return languages;
 }
 
 std::string findWritableFolder(const std::string& folderName)

@@ -1,6 +1,7 @@
 #include "Game/framework/Environment.h"
 #include "Game/framework/Helper.h"
 #include "Game/framework/TextData.h"
+#include "engine/app/Application.h"
 #include "plib/Encode.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
@@ -23,6 +24,25 @@ TEST(Language, FollowsTheLocaleOrFallsBackToEnglish)
     EXPECT_TRUE(japanese.equals("ja"));
     EXPECT_FALSE(japanese.equals("jap"));
     EXPECT_FALSE(japanese.equals(nullptr));
+}
+
+TEST(Language, IsTheFirstListedThatTheGameHasWhereTheLocaleIsNotC)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        // LANGUAGE, LC_ALL, LANG, and the language.
+        {"ja", nullptr, "en_US.UTF-8", "ja"}, {"it:pt_BR:fr", nullptr, "de_DE", "pt"},
+        {"it:zh_TW", nullptr, "de_DE", "de"}, {"", nullptr, "es_ES", "es"},
+        {"ja", "fr_CA.UTF-8", "de_DE", "ja"}, {"ja", nullptr, "C.UTF-8", "en"},
+        {"ja", nullptr, "POSIX", "en"},       {"ja", "C", "de_DE", "en"},
+        {"ja", nullptr, nullptr, "en"},
+    };
+    unsetenv("LC_MESSAGES");
+    for (const auto& [languages, all, lang, language] : cases) {
+        for (const auto& [name, value] : {std::pair{"LANGUAGE", languages}, {"LC_ALL", all}, {"LANG", lang}})
+            value ? setenv(name, value, 1) : unsetenv(name);
+        EXPECT_STREQ(Environment::chooseLanguage(engine::Application::getPreferredLocales()).get(), language)
+            << languages << ", " << (all ? all : "-") << ", " << (lang ? lang : "-");
+    }
 }
 
 TEST(Texts, AreNotThereBeforeTheTableIsLoaded)
