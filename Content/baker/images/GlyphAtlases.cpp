@@ -1,6 +1,7 @@
 #include "GlyphAtlases.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -13,6 +14,14 @@ constexpr int GUTTER = 1;
 /// The glow is this many strokes, each narrower and stronger than the last.
 constexpr int GLOW_STROKES = 24;
 constexpr double INNERMOST_GLOW_OPACITY = 0.13;
+
+/// A space has no ink, and takes its width from the plain space: the typefaces lack the narrow
+/// no-break space that French sets before "!", "?" and ";", and a fallback font would size it.
+struct Space {
+    char32_t code;
+    double shareOfPlainSpace;
+};
+constexpr std::array<Space, 3> SPACES{{{U' ', 1}, {U'\u00a0', 1}, {U'\u202f', 0.5}}};
 
 int roundUp(double length)
 {
@@ -37,12 +46,14 @@ GlyphAtlases::GlyphAtlases(const FontStyle& style)
 
 GlyphAtlases::Glyph GlyphAtlases::fit(char32_t code) const
 {
+    const auto advance = [this](double room) { return static_cast<int>(std::lround(room)) + style.tracking; };
+    if (const auto space = std::ranges::find(SPACES, code, &Space::code); space != SPACES.end())
+        return {.code = code, .advance = advance(face.measure(U' ').advance * space->shareOfPlainSpace)};
+
     const auto ink = face.measure(code);
     // Digits are all as wide as the zero, so that a running number stands still.
     const double room = g_unichar_isdigit(code) ? face.measure(U'0').advance : ink.advance;
-    Glyph glyph{.code = code, .advance = static_cast<int>(std::lround(room)) + style.tracking};
-    if (code == U' ')
-        return glyph;
+    Glyph glyph{.code = code, .advance = advance(room)};
 
     const double reach = std::max(style.outlineWidth, style.glow ? style.glow->radius : 0) + GUTTER;
     const double halfWidth = std::max(ink.advance / 2 - ink.left, ink.right - ink.advance / 2) + reach;
@@ -96,6 +107,8 @@ Picture GlyphAtlases::paintEach(std::size_t index,
     picture.paint([&](cairo_t* context) {
         cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
         for (const Glyph& glyph : atlas.glyphs) {
+            if (glyph.width == 0)
+                continue;
             cairo_new_path(context);
             face.trace(context, glyph.code, glyph.x + glyph.pen, baselineOf(glyph));
             painter(context, glyph);
