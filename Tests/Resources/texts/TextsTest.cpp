@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +129,30 @@ TEST_P(Language, LetteringCanBeBuiltAndFitsItsPlaces)
 
 INSTANTIATE_TEST_SUITE_P(Texts, Language, testing::Values("en", "fr", "de", "ja", "pt", "es"),
                          [](const auto& test) { return std::string(test.param); });
+
+// French sets a space before these marks, and a line must never break there.
+TEST(French, SetsNoBreakSpacesBeforeHighPunctuation)
+{
+    constexpr std::string_view NARROW = "\u202f";
+    constexpr std::string_view FULL = "\u00a0";
+    const std::pair<char, std::string_view> SPACE_BEFORE[] = {
+        {'!', NARROW}, {'?', NARROW}, {';', NARROW}, {':', FULL}};
+
+    plib::DynamicMap<std::string> table;
+    table.deserialize(test::readFile(test::projectResources() + "/texts/local_fr.xml").c_str());
+    int marks = 0;
+    for (const auto& [id, value] : table) {
+        const std::string& text = value.cast<std::string>();
+        for (const auto& [mark, space] : SPACE_BEFORE) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+                const std::string_view before = std::string_view(text).substr(0, at);
+                EXPECT_TRUE(before.ends_with(space)) << id << " at " << at;
+                ++marks;
+            }
+        }
+    }
+    EXPECT_GT(marks, 0);
+}
 
 TEST(ImageFonts, HoldTheTitlesAndNumbersThatNoTableLists)
 {
