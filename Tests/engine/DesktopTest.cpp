@@ -209,8 +209,11 @@ TEST(UserEnvironment, TheListedLanguagesComeBeforeTheLocaleUnlessItIsC)
     const std::tuple<const char*, const char*, Languages> cases[] = {
         {"ja:pt_BR.UTF-8::de", "en_US.UTF-8", {"ja", "pt_BR", "de"}},
         {"", "fr_FR", {}},
-        {"ja", "C.UTF-8", {}},
+        {"ja", "C.UTF-8", {"ja"}},
         {"ja", "POSIX", {}},
+        {"it:C:ja", "de_DE", {"it", "C"}},
+        {"POSIX:ja", "de_DE", {"C"}},
+        {"C.UTF-8:ja", "de_DE", {"ja"}},
         {"ja", nullptr, {}},
     };
     setVariable("LC_ALL", nullptr);

@@ -49,9 +49,13 @@ LanguageCode Environment::chooseLanguage(const char* locale)
 
 LanguageCode Environment::chooseLanguage(const std::vector<std::string>& locales)
 {
-    for (const std::string& locale : locales)
+    for (const std::string& locale : locales) {
+        // The game is written in English.
+        if (locale == engine::Application::UNTRANSLATED)
+            break;
         if (const std::string name = supportedLanguageOf(locale.c_str()); !name.empty())
             return codeOf(name);
+    }
     return codeOf(FALLBACK_LANGUAGE);
 }
 

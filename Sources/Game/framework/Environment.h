@@ -14,7 +14,8 @@ public:
     static const LanguageCode& getSystemLanguage();
     /// The supported language that a locale such as "pt-BR" asks for, or else English.
     static LanguageCode chooseLanguage(const char* locale);
-    /// The first supported language that the locales ask for, or else English.
+    /// The first supported language that the locales ask for, or else English. The untranslated texts
+    /// among them are English, and end the search.
     static LanguageCode chooseLanguage(const std::vector<std::string>& locales);
 };
 

@@ -34,6 +34,9 @@ public:
     static const char* getCurrentLocale();
     /// Its language alone, such as "pt". Each call overwrites the last answer.
     static const char* getCurrentLanguageCode();
+    /// Among the preferred locales, the texts as the program writes them, which every program has.
+    static constexpr const char* UNTRANSLATED = "C";
+
     /// What the user would read, first the most: the languages that they list, such as "ja", and then
     /// their locale. A program speaks the first that it has.
     static std::vector<std::string> getPreferredLocales();

@@ -44,9 +44,15 @@ std::string withoutEncoding(const std::string& locale)
     return locale.substr(0, locale.find_first_of(".@"));
 }
 
+/// These names alone: C.UTF-8 is a locale of its own, whose texts may be translated.
+bool isPlainC(const std::string& locale)
+{
+    return locale == "C" || locale == "POSIX";
+}
+
 bool namesLanguage(const std::string& locale)
 {
-    return !locale.empty() && locale != "C" && locale != "POSIX";
+    return !locale.empty() && !isPlainC(locale);
 }
 
 bool isFolder(const fs::path& path)
@@ -66,12 +72,18 @@ std::string findLocale()
 std::vector<std::string> findLanguages()
 {
     std::vector<std::string> languages;
-    if (!namesLanguage(withoutEncoding(messagesLocale())))
+    if (const std::string locale = messagesLocale(); locale.empty() || isPlainC(locale))
         return languages;
     std::istringstream list(variable("LANGUAGE"));
-    for (std::string language; std::getline(list, language, ':');)
-        if (language = withoutEncoding(language); !language.empty())
+    for (std::string entry; std::getline(list, entry, ':');) {
+        if (isPlainC(entry)) {
+            languages.emplace_back(Application::UNTRANSLATED);
+            break;
+        }
+        // One such as C.UTF-8 names no language.
+        if (const std::string language = withoutEncoding(entry); namesLanguage(language))
             languages.push_back(language);
+    }
     return languages;
 }
 

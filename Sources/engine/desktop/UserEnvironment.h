@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/Application.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,8 +12,11 @@ namespace engine {
 /// English if none of them names a language.
 std::string findLocale();
 
-/// The languages that the user puts before the locale, first the most: those of LANGUAGE, such as "ja"
-/// or "pt_BR". As everywhere on the desktop, none where the locale of messages is C or POSIX, or unset.
+/// The languages that the user puts before the locale, first the most: the entries of LANGUAGE without
+/// encoding or modifier, such as "ja" or "pt_BR". An entry that is exactly C or POSIX asks for the
+/// untranslated texts and ends the list as `Application::UNTRANSLATED`; one such as C.UTF-8 names no
+/// language and is left out. The list is empty where the locale of messages is unset or exactly C or
+/// POSIX, but not under C.UTF-8.
 std::vector<std::string> findLanguages();
 
 /// `folderName` in $XDG_DATA_HOME, or else in ~/.local/share.

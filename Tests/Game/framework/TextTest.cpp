@@ -29,12 +29,14 @@ TEST(Language, FollowsTheLocaleOrFallsBackToEnglish)
 TEST(Language, IsTheFirstListedThatTheGameHasWhereTheLocaleIsNotC)
 {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-        // LANGUAGE, LC_ALL, LANG, and the language.
-        {"ja", nullptr, "en_US.UTF-8", "ja"}, {"it:pt_BR:fr", nullptr, "de_DE", "pt"},
-        {"it:zh_TW", nullptr, "de_DE", "de"}, {"", nullptr, "es_ES", "es"},
-        {"ja", "fr_CA.UTF-8", "de_DE", "ja"}, {"ja", nullptr, "C.UTF-8", "en"},
-        {"ja", nullptr, "POSIX", "en"},       {"ja", "C", "de_DE", "en"},
-        {"ja", nullptr, nullptr, "en"},
+        // LANGUAGE, LC_ALL, LANG, and the language. An entry C or POSIX is English, whatever follows.
+        {"ja", nullptr, "en_US.UTF-8", "ja"},   {"it:pt_BR:fr", nullptr, "de_DE", "pt"},
+        {"it:zh_TW", nullptr, "de_DE", "de"},   {"", nullptr, "es_ES", "es"},
+        {"ja", "fr_CA.UTF-8", "de_DE", "ja"},   {"ja", nullptr, "C.UTF-8", "ja"},
+        {"ja", nullptr, "POSIX", "en"},         {"ja", "C", "de_DE", "en"},
+        {"ja", nullptr, nullptr, "en"},         {"it:C:ja", nullptr, "de_DE", "en"},
+        {"POSIX:ja", nullptr, "de_DE", "en"},   {"fr:C", nullptr, "de_DE", "fr"},
+        {"C.UTF-8:ja", nullptr, "de_DE", "ja"},
     };
     unsetenv("LC_MESSAGES");
     for (const auto& [languages, all, lang, language] : cases) {
