@@ -53,7 +53,12 @@ char characterOf(const std::string& name)
 
 std::string conv_u16_to_u8(const char16_t* text)
 {
-    const std::u8string bytes = convert<char8_t>(std::u16string_view(text), &Converter::out);
+    return conv_u16_to_u8(std::u16string_view(text));
+}
+
+std::string conv_u16_to_u8(std::u16string_view text)
+{
+    const std::u8string bytes = convert<char8_t>(text, &Converter::out);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -43,6 +43,7 @@ TEST(Encode, ConvertsBetweenUtf8AndUtf16)
     EXPECT_EQ(encode::conv_u8_to_u16("aé星\U0001F600"), u"aé星\xD83D\xDE00");
     EXPECT_EQ(encode::conv_u16_to_u8(u"aé星\xD83D\xDE00"), "aé星\U0001F600");
     EXPECT_EQ(encode::conv_u8_to_u16(""), u"");
+    EXPECT_EQ(encode::conv_u16_to_u8(std::u16string_view(u"a\0é", 3)), std::string("a\0é", 4));
 
     for (const char* broken : {"\xff", "a\xc3", "\xc3("})
         EXPECT_THROW(encode::conv_u8_to_u16(broken), std::range_error);

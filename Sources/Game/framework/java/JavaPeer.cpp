@@ -33,18 +33,25 @@ void callSendSignal(JNIEnv& env, jclass pluginClass, int code, const std::u16str
     env.DeleteLocalRef(payload);
 }
 
-/// The text in standard UTF-8, through UTF-16 for the same reason as on the way out. Nothing for a
-/// text that is not valid UTF-16, as Java's may be.
+/// The whole text in standard UTF-8, through UTF-16 for the same reason as on the way out. Nothing for
+/// a text that is not valid UTF-16, as Java's may be.
 std::optional<std::string> textOf(JNIEnv& env, jstring text)
 {
     const jsize length = env.GetStringLength(text);
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     env.GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
     try {
-        return plib::encode::conv_u16_to_u8(units.c_str());
+        return plib::encode::conv_u16_to_u8(units);
     } catch (const std::range_error&) {
         return std::nullopt;
     }
+}
+
+/// XML has no place for U+0000, not even as a reference, so no payload can hold it; and from here on
+/// the text travels as a C string, which would end there.
+bool holdsNul(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
 }
 
 } // namespace
@@ -74,6 +81,8 @@ void Java_com_quorvel_shared_Plugin_notifySignal(JNIEnv* env, jclass, jint code,
     const std::optional<std::string> text = payload ? plugin::textOf(*env, payload) : std::nullopt;
     if (payload && !text) {
         engine::log("JavaPeer: signal %d is dropped, its payload is not valid UTF-16.", code);
+    } else if (text && plugin::holdsNul(*text)) {
+        engine::log("JavaPeer: signal %d is dropped, its payload holds U+0000.", code);
     } else {
         engine::log("%s", text ? text->c_str() : "response is null");
         __INVOKE_CB_NOTIFY_SIGNAL(code, text ? text->c_str() : nullptr);

@@ -22,6 +22,6 @@ private:
 } // namespace plugin
 
 /// The native method `Plugin.notifySignal`, by which incoming signals arrive. `payload` may be null; one
-/// that is not valid UTF-16 is dropped.
+/// that is not valid UTF-16, or that holds U+0000, is dropped.
 extern "C" JNIEXPORT void JNICALL Java_com_quorvel_shared_Plugin_notifySignal(JNIEnv* env, jclass cls,
                                                                               jint code, jstring payload);

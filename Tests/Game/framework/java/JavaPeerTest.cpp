@@ -61,12 +61,14 @@ TEST_F(JavaSide, SignalsMakeTheRoundTrip)
                                       "1000:read=2070 [uri:string=https://example.com/?a=火星&b=é&c=😀]",
                                       "1000:read=2060 []"));
 
-    // Answered four times: with null, with a broken text, with half a character, and properly.
+    // Answered five times: with null, with a broken text, with half a character, with a NUL between two
+    // maps, and properly.
     received.clear();
     checkNetwork();
     EXPECT_THAT(received, ElementsAre("2110:", "2110:action=2"));
     EXPECT_TRUE(log.contains("response is null"));
     EXPECT_TRUE(log.contains("signal 2110 is dropped, its payload is not valid UTF-16"));
+    EXPECT_TRUE(log.contains("signal 2110 is dropped, its payload holds U+0000"));
 }
 
 TEST_F(JavaSide, WithoutTheClassSignalsGoNowhere)

@@ -26,6 +26,7 @@ public final class Plugin {
                 notifySignal(code, null);
                 notifySignal(code, "<DynamicMap");
                 notifySignal(code, "<DynamicMap>\uD83D</DynamicMap>");
+                notifySignal(code, map("action", "int32", "3") + "\u0000" + map("action", "int32", "2"));
                 notifySignal(code, map("action", "int32", "2"));
             }
             default -> notifySignal(RESULT, map("read", "string", code + " " + entriesOf(payload)));
