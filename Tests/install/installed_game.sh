@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the build $1 into a fresh prefix and looks at it as a desktop does: the menu entry, the
 # software catalogue's entry and the manual page pass their own validators, each icon has the size of
-# its theme folder, and the installed program opens a window of the class that the entry names, with
-# the icon that it names.
+# its theme folder, the install's manifest lists every file that it made, and the menu entry starts
+# the installed program, which opens a window of the class that the entry names, with the icon that it
+# names. The prefix holds characters that a desktop entry and a manual page must quote.
 set -euo pipefail
 
 readonly PATIENCE=120 # seconds
 readonly SIZES=(16 22 24 32 48 64 128 256)
 readonly WINDOW_ICON_SIZE=64
 
-prefix=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$prefix"' EXIT
+base=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill $game 2>/dev/null || true; rm -rf "$base"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
 
+# A space, an apostrophe and double quotes are reserved in an entry's Exec.
+prefix="$base/Bob's \"games\""
 cmake --install "$1" --prefix "$prefix" >/dev/null
 share=$prefix/share
 entry=$share/applications/com.quorvel.korvanthine.desktop
@@ -22,9 +26,10 @@ report=$(desktop-file-validate "$entry" || true)
 [[ -z $report ]] || fail "$report"
 # It also checks that the catalogue's entry launches the menu entry that is installed beside it.
 appstreamcli validate-tree --no-net --strict "$prefix"
-mandoc -T lint -W warning "$share/man/man6/korvanthine.6"
-[[ -s $share/doc/korvanthine/copyright ]] || fail "The copyright is missing."
-grep -qx "Exec=$prefix/bin/korvanthine" "$entry" || fail "The entry does not start the installed program."
+report=$(mandoc -T lint -W style "$share/man/man6/korvanthine.6" 2>&1 || true)
+[[ -z $report ]] || fail "$report"
+grep -qF "$share/korvanthine/images/font_licence.txt" "$share/doc/korvanthine/copyright" ||
+    fail "The copyright does not name the installed licence."
 
 # The width and the height from a PNG's header.
 png_size() { od -An -tu4 --endian=big -j16 -N8 "$1" | awk '{print $1 "x" $2}'; }
@@ -37,24 +42,44 @@ done
 grep -q '<svg' "$icons/scalable/apps/korvanthine.svg"
 ! grep -q '\.svg#' "$icons/scalable/apps/korvanthine.svg" || fail "The scalable icon borrows from other files."
 
-home=$prefix/home
+# An uninstall goes by the manifest, so a file that it leaves out stays behind.
+manifest=$1/install_manifest.txt
+unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort -u "$manifest"))
+[[ -z $unlisted ]] || fail "The manifest leaves out: $unlisted"
+
+# The launcher's own reading of Exec, which also refuses an entry whose program it cannot find.
+home=$base/home
 mkdir "$home"
 XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$prefix/bin/korvanthine" >/dev/null 2>"$home/log" &
-game=$!
+    gio launch "$entry" >/dev/null 2>"$home/log"
 
 has_icon() {
     window=$(xdotool search --onlyvisible --name '^Korvanthine$') &&
         [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == *"= $WINDOW_ICON_SIZE, $WINDOW_ICON_SIZE, "* ]]
 }
 until has_icon; do
-    kill -0 $game 2>/dev/null || { cat "$home/log" >&2; fail "The game ended before it showed its icon."; }
-    ((SECONDS < PATIENCE)) || fail "Gave up waiting for the window's icon."
+    ((SECONDS < PATIENCE)) || { cat "$home/log" >&2; fail "Gave up waiting for the window's icon."; }
     sleep 0.1
 done
+game=$(xdotool getwindowpid "$window")
+[[ $(readlink "/proc/$game/exe") == "$prefix/bin/korvanthine" ]] || fail "The entry started another program."
 # WM_CLASS holds the instance's name, then the class.
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $(xprop -id "$window" WM_CLASS) == *", \"$class\"" ]] || fail "The window's class is not \"$class\"."
+kill -TERM "$game"
+# Not a child of this script, so it cannot be waited for; its records go into $base.
+until [[ ! -e /proc/$game || $(cut -d' ' -f3 "/proc/$game/stat" 2>/dev/null) == Z ]]; do
+    ((SECONDS < PATIENCE)) || fail "The game did not end."
+    sleep 0.1
+done
+game=
 
-kill -TERM $game
-wait $game
+# "%" begins a field code, and must be doubled.
+percent="$base/100% sure"
+cmake --install "$1" --prefix "$percent" >/dev/null
+report=$(desktop-file-validate "$percent/share/applications/com.quorvel.korvanthine.desktop" || true)
+[[ -z $report ]] || fail "$report"
+
+xargs -d '\n' rm -- <"$manifest"
+leftover=$(find "$percent" ! -type d)
+[[ -z $leftover ]] || fail "An uninstall leaves behind: $leftover"
