@@ -2,9 +2,9 @@
 # `written`, from the templates in `templates`, for `CMAKE_INSTALL_PREFIX`. The plain install rules
 # then install them, so that the manifest lists them as it lists every other file.
 
-# As the Desktop Entry Specification has an argument of Exec: in double quotes if it holds a reserved
-# character, with the four that stay special inside them escaped; "%" doubled, since it begins a field
-# code; and then the key file's own escapes of a string.
+# An argument of Exec as desktop entries have it: in double quotes if it holds a reserved character,
+# with the four that stay special inside them escaped; "%" doubled, since it begins a field code; and
+# then the key file's own escapes of a string.
 function(exec_argument out path)
     set(argument "${path}")
     if(argument MATCHES "[ \t\n\"'\\\\><~|&;$*?#()`]")
