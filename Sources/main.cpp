@@ -3,6 +3,7 @@
 #include "engine/desktop/Desktop.h"
 #include "engine/log/Log.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -29,6 +30,9 @@ std::vector<engine::FingerKey> thumbKeys()
 
 int main()
 {
+    // The log on standard error is unbuffered, so a log that combines the two streams would otherwise
+    // cut this stream's lines wherever its buffer happened to fill.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const std::unique_ptr<GameApp> application = startApplication();
     plugin::setPeer(std::make_shared<plugin::DesktopPeer>());
     return engine::runOnDesktop(*application, {.title = "Korvanthine",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/MutedStandardError.h"
+#include "engine/gl/ManagedWindow.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -150,13 +151,17 @@ void GlWindow::setIcon(const std::string& file)
 
 void GlWindow::toggleFullScreen()
 {
-    if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const bool full = isFullScreen();
+    if (managed_window::requestFullScreen(window, !full))
+        return;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         log("Cannot switch to or from full screen: %s", SDL_GetError());
 }
 
 bool GlWindow::isFullScreen() const
 {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return managed_window::isFullScreen(window).value_or(
+        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 } // namespace engine

@@ -31,7 +31,8 @@ public:
     /// Gives the window the icon in the image `file`. Without one it still works, so a file that
     /// cannot be read is only logged.
     void setIcon(const std::string& file);
-    /// Between a full screen of the desktop's size and the window's earlier size and place.
+    /// Between a full screen of the desktop's size and the window's earlier size, place and maximised
+    /// state, from the state that the window has now.
     void toggleFullScreen();
     /// Also when the window manager made it so.
     bool isFullScreen() const;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the program $1 on the current display with the mouse and the keyboard, under a window manager:
-# it reaches the lobby, goes full screen, mutes the music there, leaves full screen and quits through the
-# dialog. No step relies on how fast the machine is: each waits for a line that the game logs while it
-# handles the input, and so in the order of the input, or for the window to change.
+# it reaches the lobby, and F11 follows the full screen that the manager gives and takes by itself. Then
+# it mutes the music in full screen, leaves it, goes full screen from a maximised window and back to it,
+# and quits through the dialog. No step relies on how fast the machine is: each waits for a line that
+# the game logs while it handles the input, and so in the order of the input, or for the window to
+# change.
 set -euo pipefail
 shopt -s extglob
 
@@ -15,8 +17,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; tail "$home/log"; rm -rf "$home"' EXI
 
 cd "$home"
 touch log
-# Full screen is the window manager's to give.
-evilwm -fn fixed 2>/dev/null &
+# Full screen is the window manager's to give. This one keeps a window's maximised state apart from its
+# full screen, and gives it back afterwards.
+HOME=$home openbox --sm-disable >/dev/null 2>&1 &
 # This PATH has no browser, so the game logs every use of its social button, whether or not the build
 # gives it an address.
 PATH=$home XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
@@ -35,8 +38,15 @@ geometry() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     echo "$X $Y $WIDTH $HEIGHT"
 }
-is_full() { [[ $(geometry) == "0 0 $(xdotool getdisplaygeometry)" ]]; }
-is_as_before() { [[ $(geometry) == "$windowed" ]]; }
+# The window manager's list of the window's states, such as "FULLSCREEN".
+states() { xprop -id "$window" _NET_WM_STATE | sed 's/.*=//; s/_NET_WM_STATE_//g; s/,//g'; }
+has_state() { [[ " $(states) " == *" $1 "* ]]; }
+is_full() { [[ $(geometry) == "0 0 $(xdotool getdisplaygeometry)" ]] && has_state FULLSCREEN; }
+is_as_before() { [[ $(geometry) == "$windowed" ]] && ! has_state FULLSCREEN; }
+is_maximised() { has_state MAXIMIZED_VERT && has_state MAXIMIZED_HORZ && ! has_state FULLSCREEN; }
+is_maximised_as_before() { is_maximised && [[ $(geometry) == "$maximised" ]]; }
+# Asks the window manager, as its own key bindings do: "add" or "remove", and the states.
+manager() { wmctrl -i -r "$window" -b "$1,$2"; }
 
 # Pixels from the window's upper left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
@@ -71,6 +81,15 @@ xdotool windowfocus "$window"
 repeat_until has_browsed click_social_button
 windowed=$(geometry)
 
+# Whichever of the manager and F11 made the last change, F11 switches from the window's real state.
+manager add fullscreen
+repeat_until is_full
+xdotool key F11
+repeat_until is_as_before
+xdotool key F11
+repeat_until is_full
+manager remove fullscreen
+repeat_until is_as_before
 xdotool key F11
 repeat_until is_full
 click_full 80 670 # Options.
@@ -81,6 +100,17 @@ click_full 80 510 # Music.
 xdotool keyup Escape
 
 xdotool key F11
+repeat_until is_as_before
+
+# As the manager's own full screen does, F11's comes back to the maximised window.
+manager add maximized_vert,maximized_horz
+repeat_until is_maximised
+maximised=$(geometry)
+xdotool key F11
+repeat_until is_full
+xdotool key F11
+repeat_until is_maximised_as_before
+manager remove maximized_vert,maximized_horz
 repeat_until is_as_before
 repeat_until has_ended click 777 425 # Yes.
 wait $game
