@@ -8,6 +8,10 @@
 #include "plib/Format.h"
 #include "plib/Numeric.h"
 
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
 using engine::Node;
 using plib::intpold;
 using plib::intpolu;
@@ -92,6 +96,52 @@ Step stepOf(const AniParam& param)
     }
 }
 
+/// One animation while it plays. A newer animation of its node replaces it: from then on it moves
+/// nothing, does not finish, and holds no input.
+class Playing {
+public:
+    explicit Playing(BaseScene* scene) : scene(scene) {}
+
+    bool isOver() const { return over; }
+    /// True only for the first of `end` and `replace`.
+    bool end() { return !std::exchange(over, true); }
+    void replace()
+    {
+        if (end())
+            scene->popAnimationStack();
+    }
+
+private:
+    BaseScene* scene = nullptr;
+    bool over = false;
+};
+
+/// The animation that each node plays. An entry lives only as long as the task that plays it, and
+/// that task keeps its node alive, so a live entry never names a node that has gone.
+std::unordered_map<const Node*, std::weak_ptr<Playing>>& nowPlaying()
+{
+    static std::unordered_map<const Node*, std::weak_ptr<Playing>> playing;
+    return playing;
+}
+
+void replaceAnimationOf(const Node* node)
+{
+    auto& playing = nowPlaying();
+    if (const auto found = playing.find(node); found != playing.end()) {
+        if (const auto older = found->second.lock())
+            older->replace();
+        playing.erase(found);
+    }
+}
+
+void notePlaying(const Node* node, const std::shared_ptr<Playing>& animation)
+{
+    auto& playing = nowPlaying();
+    // Those of the nodes whose tasks were dropped unfinished.
+    std::erase_if(playing, [](const auto& entry) { return entry.second.expired(); });
+    playing[node] = animation;
+}
+
 } // namespace
 
 void __Ani_ShowPopupBubble(Node* node, float t)
@@ -131,7 +181,14 @@ void __Ani_HideInterface(Node* node, float t, const AniParam& param)
 void Helper::playAnimation(AniParam param)
 {
     const Step step = stepOf(param);
-    const auto finish = [param, step](Node* node) {
+    // Else the older one would go on moving the node, and would finish after it.
+    replaceAnimationOf(param.node);
+
+    const auto playing = std::make_shared<Playing>(param.scene);
+    const auto finish = [param, step, playing](Node* node) {
+        if (!playing->end())
+            return;
+        nowPlaying().erase(node);
         // The last frame rarely falls on the very end.
         step(node, 1);
         if (param.onFinish)
@@ -142,7 +199,12 @@ void Helper::playAnimation(AniParam param)
     // The scheduler would end it only in the next frame, which may be long in coming.
     if (param.duration <= 0)
         return finish(param.node);
-    param.scene->runDependentTask(param.node, param.duration, step, finish);
+    const auto move = [step, playing](Node* node, float t) {
+        if (!playing->isOver())
+            step(node, t);
+    };
+    param.scene->runDependentTask(param.node, param.duration, move, finish);
+    notePlaying(param.node, playing);
 }
 
 void Helper::fadeInAndNavigate(BaseScene* scene, long long ms, std::function<BaseScene*()> factory)

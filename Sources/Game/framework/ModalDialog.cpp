@@ -7,6 +7,8 @@
 #include "LibSxkit/Panel.h"
 #include "engine/app/Director.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int ANIMATION_MS = 300;
@@ -19,14 +21,13 @@ sxlib::Button* buttonOf(Panel& panel, int key)
 
 } // namespace
 
-ModalDialog::ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam entrance, AniType exitType)
-    : scene(scene), panel(panel), defaultKey(defaultKey)
+ModalDialog::ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam enter, AniType exitType)
+    : scene(scene), panel(panel), defaultKey(defaultKey), entrance(std::move(enter))
 {
     addChild(Helper::createScreenCover(DIM_OPACITY));
     addChild(panel);
     scene->getLayer(LAYER_DIALOG)->addChild(this);
-    scene->pushModal(panel, [this] { pressDialogDefaultButton(); });
-    depth = scene->getModalCount();
+    takeInput();
 
     entrance.scene = scene;
     entrance.node = panel;
@@ -34,6 +35,12 @@ ModalDialog::ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniPara
     exit = entrance;
     exit.type = exitType;
     exit.duration = ANIMATION_MS;
+}
+
+void ModalDialog::takeInput()
+{
+    scene->pushModal(panel, [this] { pressDialogDefaultButton(); });
+    depth = scene->getModalCount();
 }
 
 ModalDialog* ModalDialog::popIn(GameScene* scene, Panel* panel, int defaultKey)
@@ -59,7 +66,7 @@ ModalDialog* ModalDialog::slideIn(GameScene* scene, Panel* panel, int defaultKey
 void ModalDialog::bind(int key, Action action, const char* sound)
 {
     buttonOf(*panel, key)->onClick = [this, action = std::move(action), sound](sxlib::Button*) {
-        if (closing || scene->isNavigating() || depth != scene->getModalCount())
+        if (exiting != Exit::None || scene->isNavigating() || depth != scene->getModalCount())
             return;
         scene->playSound(sound);
         action();
@@ -75,7 +82,7 @@ void ModalDialog::close(Action afterwards)
 {
     // The animation keeps input away, and a dialog that opens meanwhile finds the stacks in order.
     scene->popModal();
-    leave([this, afterwards = std::move(afterwards)] { removeDialog(afterwards); });
+    playExit(Exit::InPlace, [this, afterwards = std::move(afterwards)] { removeDialog(afterwards); });
 }
 
 void ModalDialog::removeDialog(const Action& afterwards)
@@ -87,7 +94,12 @@ void ModalDialog::removeDialog(const Action& afterwards)
 
 void ModalDialog::leave(Action afterwards)
 {
-    closing = true;
+    playExit(Exit::Away, std::move(afterwards));
+}
+
+void ModalDialog::playExit(Exit kind, Action afterwards)
+{
+    exiting = kind;
     AniParam animation = exit;
     animation.onFinish = [afterwards = std::move(afterwards)](engine::Node*) { afterwards(); };
     Helper::playAnimation(std::move(animation));
@@ -95,8 +107,20 @@ void ModalDialog::leave(Action afterwards)
 
 void ModalDialog::fadeTo(GameScene::Factory factory)
 {
-    closing = true;
+    exiting = Exit::Away;
     scene->fadeTo(std::move(factory));
+}
+
+void ModalDialog::showWhole()
+{
+    if (exiting == Exit::Away)
+        return;
+    if (std::exchange(exiting, Exit::None) == Exit::InPlace)
+        takeInput();
+    AniParam whole = entrance;
+    whole.duration = 0;
+    // Replaces whatever the panel was playing, the exit with what was to follow it included.
+    Helper::playAnimation(std::move(whole));
 }
 
 void ModalDialog::pressDialogDefaultButton()

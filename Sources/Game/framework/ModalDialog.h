@@ -36,18 +36,26 @@ public:
     void leave(Action afterwards);
     /// Fades to another scene with the panel still showing.
     void fadeTo(GameScene::Factory factory);
+    /// Shows the panel whole at once, where its entrance ends, and opens the dialog again if a `close`
+    /// is under way. A dialog that is leaving its scene is left to it.
+    void showWhole();
 
 private:
-    ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam entrance, AniType exitType);
+    enum class Exit { None, InPlace, Away };
 
+    ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam enter, AniType exitType);
+
+    void takeInput();
+    void playExit(Exit kind, Action afterwards);
     void pressDialogDefaultButton();
     void removeDialog(const Action& afterwards);
 
     GameScene* scene = nullptr;
     Panel* panel = nullptr;
     int defaultKey = 0;
+    AniParam entrance;
     AniParam exit;
     /// The scene's count of dialogs while this one is the top one.
     int depth = 0;
-    bool closing = false;
+    Exit exiting = Exit::None;
 };

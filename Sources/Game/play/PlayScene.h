@@ -122,6 +122,7 @@ private:
     void onRotateTap() { handleTouchRotate(); }
     void onPauseTap();
     void pause(Pace pace);
+    void holdPause();
 
     // The board's events (PlaySceneEvents.cpp)
     void initEventHandlers();
@@ -315,6 +316,8 @@ private:
 
     engine::Vec2 rotateButtonPos;
     engine::Vec2 reverseButtonPos;
+    /// The pause menu from its opening until the level runs again, or is left; else null.
+    ModalDialog* pauseMenu = nullptr;
     plib::ObservableProperty<int> stars;
 };
 

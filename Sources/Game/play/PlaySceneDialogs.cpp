@@ -74,6 +74,7 @@ void PlayScene::showPauseDialog(Pace entrance)
     bindSoundSwitches(panel, POPUP_KEY_PAUSE_MUSIC, POPUP_KEY_PAUSE_SOUND);
 
     auto* menu = ModalDialog::slideIn(this, panel, POPUP_KEY_PRIMARY, PAUSE_MENU_HIDDEN_WIDTH, entrance);
+    pauseMenu = menu;
     menu->bind(
         POPUP_KEY_PRIMARY, [this, menu] { onPauseResumeButton(menu); }, SLIDE_SOUND);
     menu->bind(POPUP_KEY_PAUSE_RESTART, [this, menu] { onPauseRestartButton(menu); });
@@ -87,12 +88,14 @@ void PlayScene::onPauseResumeButton(ModalDialog* menu)
 
 void PlayScene::onPauseRestartButton(ModalDialog* menu)
 {
+    pauseMenu = nullptr;
     menu->fadeTo(scenes::createPlayScene);
     reportLevelStart(category, levelIndex);
 }
 
 void PlayScene::closePauseMenu()
 {
+    pauseMenu = nullptr;
     board.setEnabled(true);
     playAnimationButton(true);
 }

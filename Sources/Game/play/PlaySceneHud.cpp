@@ -4,6 +4,7 @@
 
 #include "Game/framework/AppConst.h"
 #include "Game/framework/Helper.h"
+#include "Game/framework/ModalDialog.h"
 #include "Game/framework/Motion.h"
 #include "Game/framework/PopupParts.h"
 #include "Game/play/Numbers.h"
@@ -158,12 +159,22 @@ void PlayScene::onKeyReleased(engine::KeyCode key)
         onPauseTap();
 }
 
+void PlayScene::holdPause()
+{
+    playAnimationButton(false, Pace::AtOnce);
+    pauseMenu->showWhole();
+}
+
 void PlayScene::onInactivated()
 {
-    // No frame runs in the background that could stop it, or move the menu in: the window may still be
-    // seen, and should show the menu whole.
+    // No frame runs in the background that could stop it, or finish a slide: the window may still be
+    // seen, and should show the paused level whole. A menu that is sliding away to resume comes back.
     stopLevelClock();
-    if (!isTutorial() && isRunning())
+    if (isTutorial())
+        return;
+    if (pauseMenu)
+        holdPause();
+    else if (isRunning())
         pause(Pace::AtOnce);
 }
 

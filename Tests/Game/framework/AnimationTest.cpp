@@ -69,6 +69,36 @@ TEST_F(Animations, FollowTheirCurvesAndHoldInputUntilTheirExactEnd)
     }
 }
 
+TEST_F(Animations, ANewerAnimationOfANodeLeavesTheOlderNothingToMoveOrFinish)
+{
+    // With the node's anchor at its top, it is shown at y = 300 and hidden at y = 0.
+    for (const int newerMs : {200, 0}) {
+        SCOPED_TRACE(newerMs);
+        std::vector<int> finished;
+        const auto slide = [&](int type, int duration) {
+            Helper::playAnimation({.scene = stage,
+                                   .node = node,
+                                   .type = type,
+                                   .duration = duration,
+                                   .size = {1334, 750},
+                                   .length = 300,
+                                   .direction = 4,
+                                   .onFinish = [&finished, type](Node*) { finished.push_back(type); }});
+        };
+        slide(ANI_SHOW_INTERFACE, 1000);
+        game.stepBy(500);
+        slide(ANI_HIDE_INTERFACE, newerMs);
+        EXPECT_EQ(stage->getAnimationStack(), newerMs > 0 ? 1 : 0);
+
+        game.stepBy(100);
+        EXPECT_FLOAT_EQ(node->getY(), newerMs > 0 ? 225 : 0);
+        game.run(1000);
+        EXPECT_EQ(node->getY(), 0);
+        EXPECT_THAT(finished, testing::ElementsAre(ANI_HIDE_INTERFACE));
+        EXPECT_EQ(stage->getAnimationStack(), 0);
+    }
+}
+
 TEST_F(Animations, RefuseUnknownTypesAndDirections)
 {
     EXPECT_ERROR(Helper::playAnimation({stage, node, 1002, 300}), "anitype is not implemented.");

@@ -159,6 +159,78 @@ TEST_F(Pause, TheWindowThatLosesTheFocusShowsTheMenuWholeAtOnce)
     EXPECT_TRUE(scene().isRunning());
 }
 
+TEST_F(Pause, TheFocusLostAtAnyMomentOfAPauseLeavesTheLevelPausedUntilResumed)
+{
+    const auto menuButtons = [] {
+        std::vector<Vec2> places;
+        for (const int key : {POPUP_KEY_PRIMARY, POPUP_KEY_PAUSE_RESTART, POPUP_KEY_PAUSE_BACK})
+            if (const InteractiveNode* button = GameHarness::findButton(key))
+                places.push_back(middleOf(*button));
+        return places;
+    };
+    const auto hudButtons = [] {
+        std::vector<Vec2> places;
+        for (const HudId id : {HUD_PAUSE, HUD_REVERSE, HUD_ROTATE})
+            places.push_back(middleOf(*scene().getMarkedNode(id)));
+        return places;
+    };
+    play(ENDLESS_LEVEL);
+    const std::vector<Vec2> hudShown = hudButtons();
+    openPauseMenu();
+    const std::vector<Vec2> menuShown = menuButtons();
+    const std::vector<Vec2> hudHidden = hudButtons();
+
+    const struct {
+        const char* moment;
+        /// Whether the player resumes from the settled menu first.
+        bool resumes;
+        /// From the Escape, or the Resume, to the loss of the focus.
+        long long ms;
+    } moments[] = {
+        {"just after the open", false, 16},        {"mid-open", false, 150},
+        {"just after Resume", true, 16},           {"mid-close", true, 150},
+        {"during the buttons' return", true, 450}, {"long after", true, 3000},
+    };
+    for (const auto& [moment, resumes, ms] : moments) {
+        SCOPED_TRACE(moment);
+        play(ENDLESS_LEVEL);
+        game.run(500);
+        game.pressBack();
+        if (resumes) {
+            game.run(SETTLE_MS);
+            game.tapButton(POPUP_KEY_PRIMARY);
+        }
+        game.run(ms);
+        const long long elapsed = scene().getElapsedTime();
+        const int slides = heard("snd_slide.mp3");
+        const auto expectPaused = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_FALSE(board().isEnabled());
+            EXPECT_EQ(scene().getElapsedTime(), elapsed);
+            EXPECT_EQ(scene().getModalCount(), 1);
+            EXPECT_EQ(scene().getAnimationStack(), 0);
+            EXPECT_EQ(menuButtons(), menuShown);
+            EXPECT_EQ(hudButtons(), hudHidden);
+        };
+
+        // No frame runs while the window is without the focus.
+        scene().invokeActivation(false);
+        expectPaused("without the focus");
+        EXPECT_EQ(heard("snd_slide.mp3"), slides);
+        advanceClock(60'000);
+        scene().invokeActivation(true);
+        game.run(LEAVE_MS);
+        expectPaused("with the focus back");
+
+        EXPECT_NO_THROW(press(POPUP_KEY_PRIMARY, LEAVE_MS));
+        EXPECT_TRUE(scene().isRunning());
+        EXPECT_THAT(layer(LAYER_DIALOG).getChildren(), IsEmpty());
+        EXPECT_EQ(hudButtons(), hudShown);
+        EXPECT_EQ(scene().getAnimationStack(), 0);
+        EXPECT_GT(scene().getElapsedTime(), elapsed);
+    }
+}
+
 TEST_F(Pause, FingerThatLiftsAfterTheLevelsEndOpensNoMenu)
 {
     for (const auto drawing : {EASY_LEVEL, DEADLY_LEVEL}) {
