@@ -43,11 +43,8 @@ bool isLevelKey(int key)
 template <class T>
 plib::DynamicMap<int> unpackMap(const plib::Dynamic& packed)
 {
-    unsigned length = 0;
-    const auto bytes = base64::decode(packed.cast<std::string>().c_str(), &length, false);
-
     plib::DynamicMap<int> map;
-    map.deserialize(std::string(bytes.get(), bytes.get() + length).c_str());
+    map.deserialize(base64::decode_strict(packed.cast<std::string>(), false).c_str());
     for (const auto& [level, value] : map) {
         if (!isLevelKey(level))
             throw plib::error("Records::parse() record of no level.");
