@@ -60,6 +60,13 @@ void checkStars(const plib::DynamicMap<int>& stars)
             throw plib::error("Records::parse() star record is not valid.");
 }
 
+void checkTimes(const plib::DynamicMap<int>& times)
+{
+    for (const auto& [level, value] : times)
+        if (value.cast<long long>() < 0 || value.cast<long long>() > Records::LONGEST_TIME_MS)
+            throw plib::error("Records::parse() time record is not valid.");
+}
+
 } // namespace
 
 Records Records::parse(const char* text)
@@ -71,6 +78,7 @@ Records Records::parse(const char* text)
     records.recordStar = unpackMap<int>(entries.at(STARS_KEY));
     checkStars(records.recordStar);
     records.recordTime = unpackMap<long long>(entries.at(TIMES_KEY));
+    checkTimes(records.recordTime);
     records.achievementFlags.deserialize(entries.at(ACHIEVEMENTS_KEY).cast<long long>());
     for (const auto& [key, counter] : COUNTERS)
         records.*counter = entries.at(key).cast<int>();

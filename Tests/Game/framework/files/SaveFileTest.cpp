@@ -261,6 +261,25 @@ TEST_F(SaveFiles, RecordsOfLevelsThatDoNotExistAreDamage)
     }
 }
 
+TEST_F(SaveFiles, TimesThatNoClearCanHaveAreDamage)
+{
+    const auto withTime = [](const std::string& ms) {
+        return withInnerMap("158153233", "<Dynamic key='0' type='int64'>" + ms + "</Dynamic>");
+    };
+    for (const long long ms : {0LL, 45678LL, Records::LONGEST_TIME_MS}) {
+        load(records, RECORDS, withTime(std::to_string(ms)));
+        EXPECT_EQ(records.getRecordTime(0, 0), ms);
+    }
+    EXPECT_FALSE(log.contains("damaged"));
+
+    int count = 0;
+    for (const char* ms : {"-1", "-2000000000", "2147483648", "4294972296", "-9223372036854775808"}) {
+        const std::string damaged = withTime(ms);
+        load(records, RECORDS, damaged);
+        expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+    }
+}
+
 TEST_F(SaveFiles, FilesThatAnotherToolRewroteAreRead)
 {
     const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
