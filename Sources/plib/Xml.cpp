@@ -47,6 +47,18 @@ bool skipDoctype(std::string_view& text)
     return true;
 }
 
+/// Skips the declaration, processing instructions, comments and document type that may stand
+/// before the root element, and any text between them, up to the root's "<" or to the end.
+void skipProlog(std::string_view& text)
+{
+    for (skipTo(text, text.find('<')); !text.empty(); skipTo(text, text.find('<'))) {
+        std::string_view rest = text.substr(1);
+        if (!skipSection(rest, "?", "?>") && !skipSection(rest, "!--", "-->") && !skipDoctype(rest))
+            return;
+        text = rest;
+    }
+}
+
 /// Skips a start tag with its quoted values, and tells whether the element stays open.
 bool skipStartTag(std::string_view& text)
 {
@@ -100,7 +112,7 @@ bool is_xml_too_deep(std::string_view text)
 shared_buf<char> make_xmlbuf(const char* text)
 {
     std::string_view element = text;
-    skipTo(element, element.find('<'));
+    skipProlog(element);
     if (element.empty())
         throw error("plib::make_xmlbuf() element is not found!");
 

@@ -167,6 +167,33 @@ TEST(DynamicMap, ReadsAnyRootAndAllSiblingsOfTheFirstEntry)
     EXPECT_EQ(map.at(2).cast<int>(), 9);
 }
 
+TEST(DynamicMap, ReadsTheRootOfASoundDocumentWhateverStandsAroundIt)
+{
+    const std::string root = "<DynamicMap>\n  <Dynamic key=\"7\" type=\"int32\">3</Dynamic>\n</DynamicMap>";
+    const std::pair<std::string, std::string> sound[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", ""},
+        {"\xef\xbb\xbf<?xml version='1.0' standalone='yes' ?>\r\n", "\r\n"},
+        {"<!-- Tidied by hand: <DynamicMap> stays as it is. -->\n", ""},
+        {"<?xml version=\"1.0\"?>\n<!-- one -->\n<?xml-stylesheet href=\"a>b.xsl\"?><!---->\n", ""},
+        {"<!DOCTYPE DynamicMap [ <!ELEMENT Dynamic (#PCDATA)> <!-- > --> ]>\n", ""},
+        {"", "\n<!-- end -->\n<?done?>\n"},
+    };
+    for (const auto& [before, after] : sound) {
+        DynamicMap<int> map;
+        map.deserialize((before + root + after).c_str());
+        EXPECT_EQ(map.size(), 1u) << before << after;
+        EXPECT_EQ(map.at(7).cast<int>(), 3) << before << after;
+    }
+
+    const test::LogCapture quiet;
+    for (const char* alone : {"<?xml version=\"1.0\"?>\n", "<!-- no map -->", " <?pi?> "})
+        EXPECT_ERROR(make_xmlbuf(alone), "element is not found") << alone;
+    // What never closes hides the root.
+    for (const char* before : {"<?xml version=\"1.0\" ", "<!-- unclosed ", "<!DOCTYPE DynamicMap [ "})
+        EXPECT_ERROR(DynamicMap<int>().deserialize((before + root).c_str()), "element is not found")
+            << before;
+}
+
 TEST(DynamicMap, NamesWhatIsWrongWithAText)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,5 +1,9 @@
 #include "Game/framework/Base64.h"
 
+#include "plib/Error.h"
+#include "plib/Format.h"
+
+#include <optional>
 #include <string_view>
 
 namespace base64 {
@@ -14,12 +18,39 @@ constexpr int BITS_PER_BYTE = 8;
 constexpr int BITS_PER_DIGIT = 6;
 constexpr unsigned DIGIT_MASK = 63;
 constexpr unsigned DIGITS_PER_GROUP = 4;
+constexpr char PAD = '=';
+constexpr unsigned MAX_PADS = 2;
+constexpr int BITS_PER_PAD = 2;
+constexpr std::string_view LINE_BREAKS = "\r\n";
 
 int valueIn(std::string_view alphabet, char c)
 {
     const auto position = alphabet.find(c);
     return position == std::string_view::npos ? -1 : static_cast<int>(position);
 }
+
+/// Gathers the digits' bits into bytes.
+class ByteGatherer {
+public:
+    /// Takes in a digit's value, and gives the byte that it completes.
+    std::optional<unsigned char> add(int value)
+    {
+        bits = bits << BITS_PER_DIGIT | static_cast<unsigned>(value);
+        waiting += BITS_PER_DIGIT;
+        if (waiting < BITS_PER_BYTE)
+            return std::nullopt;
+        waiting -= BITS_PER_BYTE;
+        return static_cast<unsigned char>(bits >> waiting);
+    }
+
+    /// The bits that are in but make no byte.
+    int waitingBits() const { return waiting; }
+    bool anyWaitingBitSet() const { return (bits & ((1U << waiting) - 1)) != 0; }
+
+private:
+    unsigned bits = 0;
+    int waiting = 0;
+};
 
 } // namespace
 
@@ -42,7 +73,7 @@ std::string encode(const void* data, unsigned length, bool urlsafe)
     if (waiting > 0)
         text += alphabet[bits << (BITS_PER_DIGIT - waiting) & DIGIT_MASK];
     while (text.size() % DIGITS_PER_GROUP != 0)
-        text += '=';
+        text += PAD;
     return text;
 }
 
@@ -57,18 +88,45 @@ std::shared_ptr<unsigned char> decode(const char* text, unsigned* outLength, boo
 
     const auto bytes = std::make_shared<unsigned char[]>(digits * BITS_PER_DIGIT / BITS_PER_BYTE);
     unsigned length = 0;
-    unsigned bits = 0;
-    int waiting = 0;
-    for (const char digit : std::string_view(text, digits)) {
-        bits = bits << BITS_PER_DIGIT | lookup(digit);
-        waiting += BITS_PER_DIGIT;
-        if (waiting >= BITS_PER_BYTE) {
-            waiting -= BITS_PER_BYTE;
-            bytes[length++] = static_cast<unsigned char>(bits >> waiting);
-        }
-    }
+    ByteGatherer gatherer;
+    for (const char digit : std::string_view(text, digits))
+        if (const auto byte = gatherer.add(lookup(digit)))
+            bytes[length++] = *byte;
     *outLength = length;
     return {bytes, bytes.get()};
+}
+
+std::string decode_strict(std::string_view text, bool urlsafe)
+{
+    const auto lookup = urlsafe ? __lookup_urlsafe : __lookup;
+    const auto refuse = [](const char* fault) {
+        throw plib::error(plib::make_str("base64::decode_strict() %0", fault));
+    };
+
+    std::string bytes;
+    ByteGatherer gatherer;
+    unsigned digits = 0;
+    unsigned pads = 0;
+    for (const char c : text) {
+        if (LINE_BREAKS.find(c) != std::string_view::npos)
+            continue;
+        if (c == PAD) {
+            ++pads;
+        } else if (const int value = lookup(c); value < 0 || pads > 0) {
+            refuse(value < 0 ? "character is not valid." : "padding is not at the end.");
+        } else if (const auto byte = gatherer.add(value)) {
+            bytes += static_cast<char>(*byte);
+        }
+        ++digits;
+    }
+    if (digits % DIGITS_PER_GROUP != 0)
+        refuse("length is not valid.");
+    // A group of two digits gives one byte and leaves 4 bits; one of three gives two and leaves 2.
+    if (pads > MAX_PADS || gatherer.waitingBits() != BITS_PER_PAD * static_cast<int>(pads))
+        refuse("padding is not valid.");
+    if (gatherer.anyWaitingBitSet())
+        refuse("padding covers bits that are set.");
+    return bytes;
 }
 
 int __lookup(char c)

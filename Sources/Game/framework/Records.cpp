@@ -43,11 +43,8 @@ bool isLevelKey(int key)
 template <class T>
 plib::DynamicMap<int> unpackMap(const plib::Dynamic& packed)
 {
-    unsigned length = 0;
-    const auto bytes = base64::decode(packed.cast<std::string>().c_str(), &length, false);
-
     plib::DynamicMap<int> map;
-    map.deserialize(std::string(bytes.get(), bytes.get() + length).c_str());
+    map.deserialize(base64::decode_strict(packed.cast<std::string>(), false).c_str());
     for (const auto& [level, value] : map) {
         if (!isLevelKey(level))
             throw plib::error("Records::parse() record of no level.");
@@ -63,6 +60,13 @@ void checkStars(const plib::DynamicMap<int>& stars)
             throw plib::error("Records::parse() star record is not valid.");
 }
 
+void checkTimes(const plib::DynamicMap<int>& times)
+{
+    for (const auto& [level, value] : times)
+        if (value.cast<long long>() < 0 || value.cast<long long>() > Records::LONGEST_TIME_MS)
+            throw plib::error("Records::parse() time record is not valid.");
+}
+
 } // namespace
 
 Records Records::parse(const char* text)
@@ -74,6 +78,7 @@ Records Records::parse(const char* text)
     records.recordStar = unpackMap<int>(entries.at(STARS_KEY));
     checkStars(records.recordStar);
     records.recordTime = unpackMap<long long>(entries.at(TIMES_KEY));
+    checkTimes(records.recordTime);
     records.achievementFlags.deserialize(entries.at(ACHIEVEMENTS_KEY).cast<long long>());
     for (const auto& [key, counter] : COUNTERS)
         records.*counter = entries.at(key).cast<int>();

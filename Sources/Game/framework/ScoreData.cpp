@@ -4,7 +4,6 @@
 #include "Game/framework/StarRecord.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -18,10 +17,9 @@ ScoreData::ScoreData(int stars, int planet, long long ms)
     if (!isCleared(stars))
         return;
 
-    // In 32 bits, so that no stored time can overflow a planet's sum.
-    const auto msLeft =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(budget) - static_cast<std::uint32_t>(ms));
-    timeScore = std::max(msLeft / MS_PER_POINT, 0);
+    // A time below zero, as a clock that was set back gives, earns what a clear in no time does.
+    const long long msLeft = budget - std::max(ms, 0LL);
+    timeScore = static_cast<int>(std::max(msLeft / MS_PER_POINT, 0LL));
     starScore = std::max(stars, 0) * POINTS_PER_STAR;
     total = starScore + timeScore;
 }

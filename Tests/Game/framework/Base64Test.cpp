@@ -1,5 +1,8 @@
 #include "Game/framework/Base64.h"
 
+#include "plib/Error.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +40,63 @@ TEST(Base64, DecodingEndsAtTheFirstStranger)
     for (const char* text : {"Zm9v\nYmFy", "Zm9v-mFy", "Zm9v\xc3\xa9", "Zm9vY"})
         EXPECT_EQ(decoded(text, false), "foo") << text;
     EXPECT_EQ(decoded("Zm9v+mFy", true), "foo");
+}
+
+TEST(Base64, AWholeTextDecodesAcrossLineBreaksAndOnlyIfItIsSound)
+{
+    // As `base64` writes it, at 76 columns and with a line break at the end; and in a CR LF file.
+    constexpr std::string_view TOOL_OUTPUT =
+        "RXZlcnkgbGV2ZWwgb2YgZXZlcnkgcGxhbmV0LCB3cmFwcGVkIGJ5IHRoZSBiYXNlNjQgdG9vbCBh\n"
+        "dCBzZXZlbnR5LXNpeCBjb2x1bW5zLg==\n";
+    constexpr std::string_view CR_LF_OUTPUT =
+        "RXZlcnkgbGV2ZWwgb2YgZXZlcnkgcGxhbmV0LCB3cmFwcGVkIGJ5IHRoZSBiYXNlNjQgdG9vbCBh\r\n"
+        "dCBzZXZlbnR5LXNpeCBjb2x1bW5zLg==\r\n";
+    const std::string toolInput =
+        "Every level of every planet, wrapped by the base64 tool at seventy-six columns.";
+    const std::pair<std::string_view, std::string> sound[] = {
+        {"", ""},
+        {"Zg==", "f"},
+        {"Zm8=", "fo"},
+        {"Zm9vYmFy", "foobar"},
+        {TOOL_OUTPUT, toolInput},
+        {CR_LF_OUTPUT, toolInput},
+        {"\nZm\r9v\n\nYmFy\r\n", "foobar"},
+        {"\r\n", ""},
+    };
+    for (const auto& [text, bytes] : sound)
+        EXPECT_EQ(base64::decode_strict(text, false), bytes) << text;
+    EXPECT_EQ(base64::decode_strict("-__-\nAA==", true), std::string("\xfb\xff\xfe\0", 4));
+
+    const test::LogCapture quiet;
+    const std::string_view broken[] = {
+        // Strangers.
+        "Zm9v YmFy",
+        "Zm9v\tYmFy",
+        "Zm9v-mFy",
+        "Zm9v_mFy",
+        "Zm9v\xc3\xa9",
+        {"Zm9v\0mFy", 8},
+        // Not whole groups.
+        "Z",
+        "Zg",
+        "Zm8",
+        "Zm9vY",
+        "Zm9vYm\n",
+        // Padding out of place, too long, or over bits that are set.
+        "=",
+        "====",
+        "Zg=A",
+        "Zg===",
+        "Zm9v====",
+        "=Zm9",
+        "Zg==Zg==",
+        "Zg==\nZg==",
+        "Zh==",
+        "Zm9=",
+    };
+    for (const std::string_view text : broken)
+        EXPECT_THROW(base64::decode_strict(text, false), plib::error) << text;
+    EXPECT_THROW(base64::decode_strict("+//+AA==", true), plib::error);
 }
 
 } // namespace

@@ -24,7 +24,15 @@ TEST(ScoreData, AddsStarsAndTimeLeft)
         {0, 0, 0, 0, 0, 0},
         {-2, 0, 0, 0, 0, 0},
         {-3, 0, 0, 0, 0, 0},
+        // No time wraps, and none below zero earns more than a clear in no time.
         {1, 0, LLONG_MIN, 2000, 1000, 1000},
+        {3, 0, -2'000'000'000, 4000, 1000, 3000},
+        {3, 0, -1, 4000, 1000, 3000},
+        {3, 0, (1LL << 32) + 5000, 3000, 0, 3000},
+        {3, 0, (1LL << 32) - 900'000, 3000, 0, 3000},
+        {3, 5, INT_MAX, 3000, 0, 3000},
+        {-1, 5, INT_MAX, 0, 0, 0},
+        {1, 0, LLONG_MAX, 1000, 0, 1000},
     };
     for (const auto& row : cases) {
         const ScoreData score(row.stars, row.planet, row.ms);
@@ -50,6 +58,20 @@ TEST(LocalData, CountsOnlyStarsAndFollowsEveryChange)
     EXPECT_EQ(data.getStarCount(), 6);
     data.setDefault();
     EXPECT_EQ(data.getStarCount(), 0);
+}
+
+TEST(LocalData, KeepsATimeWithinWhatAFileMayHoldAndScoresItTheSame)
+{
+    LocalData data;
+    data.setRecordStar(0, 0, 3);
+    for (const auto& [ms, kept] : {std::pair(-5LL, 0LL), std::pair(0LL, 0LL), std::pair(45678LL, 45678LL),
+                                   std::pair(Records::LONGEST_TIME_MS, Records::LONGEST_TIME_MS),
+                                   std::pair(1LL << 40, Records::LONGEST_TIME_MS)}) {
+        const int total = ScoreData(3, 0, ms).total;
+        data.setRecordTime(0, 0, ms);
+        EXPECT_EQ(data.getRecordTime(0, 0), kept) << ms;
+        EXPECT_EQ(data.getScore(0, 0).total, total) << ms;
+    }
 }
 
 TEST(LocalData, SumsAPlanetOverItsOwnLevels)

@@ -160,6 +160,16 @@ TEST_F(Level, OnlyAHigherTotalReplacesARecord)
     EXPECT_EQ(game.savedRecords().clearCount, 3);
 }
 
+TEST_F(Level, AClearOfAnyLengthScoresAtMostItsBudgetAndLeavesRecordsThatLoad)
+{
+    // Beyond what 32 bits hold, after a suspend; and before its start, after the clock was set back.
+    for (const auto& [ms, total] : {std::pair((1LL << 32) + 5000, 3000), std::pair(-1'000'000'000LL, 4000)}) {
+        clearLate(EASY_LEVEL, ms);
+        EXPECT_EQ(records().getScore(0, 0).total, total) << ms;
+        EXPECT_EQ(ScoreData(3, 0, game.savedRecords().recordTime.at(0).cast<long long>()).total, total) << ms;
+    }
+}
+
 TEST_F(Level, AchievementsOfAClearSeeTheRecordsBeforeIt)
 {
     for (int level = 1; level < 17; ++level)

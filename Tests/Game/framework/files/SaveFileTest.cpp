@@ -26,14 +26,43 @@ std::string sample(const std::string& name)
     return test::readFile(SAMPLE_FOLDER "/" + name);
 }
 
+/// The text of the string entry under `key`, and where it stands.
+std::pair<std::size_t, std::size_t> valueSpan(const std::string& records, const std::string& key)
+{
+    const std::string opening = key + R"(" type="string">)";
+    const std::size_t start = records.find(opening) + opening.size();
+    return {start, records.find('<', start) - start};
+}
+
 /// The sample records with another inner map under `key`.
 std::string withInnerMap(const std::string& key, const std::string& entries)
 {
     const std::string map = "<DynamicMap>" + entries + "</DynamicMap>";
-    // Decoding ends at the blank, before the sample's own map.
-    const std::string opening = key + R"(" type="string">)";
-    return replaced(sample("records_v2.xml"), opening,
-                    opening + base64::encode(map.data(), map.size(), false) + " ");
+    const auto [start, length] = valueSpan(sample("records_v2.xml"), key);
+    return sample("records_v2.xml").replace(start, length, base64::encode(map.data(), map.size(), false));
+}
+
+/// The records with their inner maps wrapped as the `base64` tool writes them: 76 columns, and a
+/// line break at the end.
+std::string wrappedAsTheBase64ToolDoes(std::string records, const std::string& lineBreak)
+{
+    constexpr std::size_t COLUMNS = 76;
+    for (const char* key : {"242890252", "158153233"}) {
+        const auto [start, length] = valueSpan(records, key);
+        std::string wrapped;
+        for (std::size_t line = 0; line < length; line += COLUMNS)
+            wrapped += records.substr(start + line, std::min(COLUMNS, length - line)) + lineBreak;
+        records.replace(start, length, wrapped);
+    }
+    return records;
+}
+
+std::string withCrLf(const std::string& text)
+{
+    std::string result;
+    for (const char c : text)
+        result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return result;
 }
 
 class SaveFiles : public testing::Test {
@@ -179,6 +208,10 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
         replaced(whole, "\"int32\">222", "\"int64\">222"),
         replaced(whole, ">222<", ">many<"),
         replaced(whole, "PER5", "*ER5"),
+        replaced(whole, "PER5", "PER5 "),
+        replaced(whole, "Pg==<", "Pg=<"),
+        replaced(whole, "Pg==<", "Pg==Pg==<"),
+        replaced(whole, "Pg==<", "Ph==<"),
         withInnerMap("242890252", "<Dynamic key='1' type='string'>3</Dynamic>"),
         withInnerMap("242890252", "<Dynamic key='1' type='int32'>2147483647</Dynamic>"),
         withInnerMap("158153233", "<Dynamic key='1' type='int32'>3</Dynamic>"),
@@ -226,6 +259,51 @@ TEST_F(SaveFiles, RecordsOfLevelsThatDoNotExistAreDamage)
             expectSetAside(RECORDS, ++count, damaged, Records().serialize());
         }
     }
+}
+
+TEST_F(SaveFiles, TimesThatNoClearCanHaveAreDamage)
+{
+    const auto withTime = [](const std::string& ms) {
+        return withInnerMap("158153233", "<Dynamic key='0' type='int64'>" + ms + "</Dynamic>");
+    };
+    for (const long long ms : {0LL, 45678LL, Records::LONGEST_TIME_MS}) {
+        load(records, RECORDS, withTime(std::to_string(ms)));
+        EXPECT_EQ(records.getRecordTime(0, 0), ms);
+    }
+    EXPECT_FALSE(log.contains("damaged"));
+
+    int count = 0;
+    for (const char* ms : {"-1", "-2000000000", "2147483648", "4294972296", "-9223372036854775808"}) {
+        const std::string damaged = withTime(ms);
+        load(records, RECORDS, damaged);
+        expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+    }
+}
+
+TEST_F(SaveFiles, FilesThatAnotherToolRewroteAreRead)
+{
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string comment = "<!-- Korvanthine: <DynamicMap> of progress -->\n";
+    const std::string whole = sample("records_v2.xml");
+    const std::string rewritten[] = {
+        declaration + whole,
+        comment + whole,
+        wrappedAsTheBase64ToolDoes(whole, "\n"),
+        withCrLf(declaration + comment + wrappedAsTheBase64ToolDoes(whole, "\n")) + "\r\n<!-- end -->\r\n",
+    };
+    for (const std::string& file : rewritten) {
+        load(records, RECORDS, file);
+        expectSampleProgress();
+        EXPECT_EQ(contentOf(RECORDS), file);
+    }
+
+    for (const std::string& file :
+         {declaration + sample("settings.xml"), withCrLf(declaration + comment + sample("settings.xml"))}) {
+        load(settings, SETTINGS, file);
+        EXPECT_EQ(game.sounds().effectsVolume, 0.25f);
+        EXPECT_EQ(contentOf(SETTINGS), file);
+    }
+    EXPECT_FALSE(log.contains("damaged"));
 }
 
 TEST_F(SaveFiles, EveryTruncationOfTheRecordsIsRefused)
