@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
+
+/// libFuzzer's entry points, which Fuzz.cpp defines for every fuzzer.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size);
 
 /// Gives one input to a reader. Each fuzzer defines it; an exception that leaves it is a finding.
 void fuzz(const std::string& input);
