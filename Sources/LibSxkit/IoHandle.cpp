@@ -53,13 +53,20 @@ IoHandle::IoHandle()
     // The main thread's thread-local objects are destroyed before all statics.
     struct ExitGuard {
         IoHandle& handle;
-        ~ExitGuard() { handle.waitUntilIdle(); }
+        ~ExitGuard() { handle.finish(); }
     };
     thread_local const ExitGuard guard{*this};
 }
 
 IoHandle::~IoHandle()
 {
+    finish();
+}
+
+void IoHandle::finish()
+{
+    // A lock that another program holds must not keep the process from ending.
+    plib::io::prepareToQuit();
     waitUntilIdle();
 }
 

@@ -52,6 +52,8 @@ private:
     void work();
     /// Ends the worker's turn if there is no job left.
     std::optional<Job> takeJob();
+    /// Lets the jobs that are left end soon, and waits for them.
+    void finish();
 
     /// Guards all the members below it, and is never held while a job runs.
     std::mutex queueLock;

@@ -86,7 +86,11 @@ void SaveFile::save(const std::string& text) const
 
     const auto buffer = plib::make_charbuf(text.c_str(), static_cast<unsigned>(text.size()));
     sxlib::IoHandle::instance().writeTextFile(name, buffer, [name = name](bool written) {
-        if (!written)
+        if (written)
+            return;
+        if (errno == EWOULDBLOCK)
+            engine::log("SaveFile: %s is not saved, because another program keeps its folder locked.", name);
+        else
             engine::log("SaveFile: %s is not saved: %s", name,
                         std::generic_category().message(errno).c_str());
     });
