@@ -1,5 +1,6 @@
 #include "plib/Io.h"
 
+#include "engine/log/Log.h"
 #include "plib/System.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace plib::io {
@@ -118,7 +120,20 @@ public:
 
     /// Makes the folder's entries durable, a rename among them. A folder that could not be opened
     /// cannot be synced either, and is left as the lock leaves it.
-    bool sync() const { return descriptor < 0 || fsync(descriptor) == 0; }
+    bool sync() const
+    {
+        if (descriptor < 0 || fsync(descriptor) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOTSUP)
+            return false;
+        // Some network and FUSE file systems sync no folder. The file is in its place all the same.
+        static std::atomic<bool> told = false;
+        if (!told.exchange(true))
+            engine::log(
+                "plib::io: the folder of a save cannot be synced (%s), so saves may not outlast a crash",
+                std::generic_category().message(errno).c_str());
+        return true;
+    }
 
 private:
     /// Waits a patience at most for another writer, who may be another program. Where a file system
