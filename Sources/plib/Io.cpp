@@ -1,6 +1,7 @@
 #include "plib/Io.h"
 
 #include "engine/log/Log.h"
+#include "plib/Format.h"
 #include "plib/System.h"
 
 #include <fcntl.h>
@@ -85,7 +86,12 @@ shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
 File createFresh(const char* path)
 {
     constexpr mode_t NEW_FILE_MODE = 0666;
-    unlink(path);
+    // A folder cannot be unlinked, and would keep every later write from landing.
+    if (unlink(path) != 0 && errno != ENOENT) {
+        const std::string shelter = setAside(path);
+        if (!shelter.empty())
+            engine::log("plib::io: %s was in the way, and is kept as %s", path, shelter.c_str());
+    }
     return adopt(open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE), "wb");
 }
 
@@ -207,6 +213,29 @@ void prepareToQuit()
 {
     long long none = std::numeric_limits<long long>::max();
     quitDeadline.compare_exchange_strong(none, steadyNow() + LOCK_PATIENCE_MS);
+}
+
+std::string setAside(const char* path)
+{
+    if (!path) {
+        errno = EINVAL;
+        return {};
+    }
+    for (int number = 1;; ++number) {
+        const std::string shelter =
+            number == 1 ? std::string(path) + ".damaged" : make_str("%0.%1.damaged", path, number);
+        if (renameat2(AT_FDCWD, path, AT_FDCWD, shelter.c_str(), RENAME_NOREPLACE) == 0)
+            return shelter;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL)
+            return {};
+        // A file system that cannot be asked not to replace: look first.
+        struct stat taken {};
+        if (lstat(shelter.c_str(), &taken) == 0)
+            continue;
+        return std::rename(path, shelter.c_str()) == 0 ? shelter : std::string();
+    }
 }
 
 } // namespace plib::io

@@ -8,13 +8,18 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 using test::linesOf;
 using test::replaced;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -257,20 +262,6 @@ TEST_F(SaveFiles, DamagedSettingsAreSetAsideWithNothingTakenFromThem)
     }
 }
 
-TEST_F(SaveFiles, RecordsThatCannotBeReadAreNeverOverwritten)
-{
-    // Permissions would not stop root, but nobody can open a link to itself.
-    std::filesystem::create_symlink(RECORDS, pathOf(RECORDS));
-    load(records);
-    records.increaseClearCount();
-    records.save();
-    game.waitForFiles();
-
-    EXPECT_EQ(records.getClearCount(), 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf(RECORDS)));
-    EXPECT_TRUE(log.contains("LocalData.xml is not saved"));
-}
-
 TEST_F(SaveFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough)
 {
     const test::TempFolder elsewhere;
@@ -292,24 +283,81 @@ TEST_F(SaveFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough)
     }
 }
 
-TEST_F(SaveFiles, APipeInPlaceOfAFileIsNeitherWaitedForNorOverwritten)
+void bindSocket(const std::string& path)
 {
-    for (const char* name : {RECORDS, SETTINGS})
-        ASSERT_EQ(mkfifo(pathOf(name).c_str(), 0600), 0);
-    load(settings);
-    load(records);
-    records.increaseClearCount();
-    records.save();
-    settings.save();
-    game.waitForFiles();
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    close(socketDescriptor);
+}
 
-    EXPECT_EQ(records.getClearCount(), 1);
-    EXPECT_EQ(game.sounds().musicVolume, 1);
-    for (const char* name : {RECORDS, SETTINGS}) {
-        EXPECT_TRUE(std::filesystem::is_fifo(pathOf(name))) << name;
-        EXPECT_TRUE(log.contains(std::string(name) + " cannot be read")) << name;
-        EXPECT_TRUE(log.contains(std::string(name) + " is not saved")) << name;
+TEST_F(SaveFiles, WhatIsNoFileToReadAtASaveOrTemporaryNameIsSetAsideUnfollowedAndSavingGoesOn)
+{
+    const test::TempFolder elsewhere;
+    const std::string pipe = elsewhere.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto linkTo = [](const std::string& target) {
+        return [target](const std::string& path) { fs::create_symlink(target, path); };
+    };
+    const struct {
+        const char* kind; ///< As the log names it.
+        const char* suffix;
+        std::function<void(const std::string& path)> make;
+    } entries[] = {
+        {"a folder", "", [](const std::string& path) { fs::create_directory(path); }},
+        {"a folder", "", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+        {"a pipe", "", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a socket", "", bindSocket},
+        {"a link to a device", "", linkTo("/dev/zero")},
+        {"a link to a pipe", "", linkTo(pipe)},
+        {"a link to nothing", "", linkTo(elsewhere.file("nothing"))},
+        {"a link that leads round in a loop", "",
+         [](const std::string& path) { fs::create_symlink(path, path); }},
+        {"an empty folder", ".tmp", [](const std::string& path) { fs::create_directory(path); }},
+        {"a folder", ".tmp", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+    };
+
+    for (const auto& [kind, suffix, make] : entries) {
+        SCOPED_TRACE(kind + std::string(" at ") + suffix);
+        game.waitForFiles();
+        for (const auto& entry : fs::directory_iterator(game.writableFolder()))
+            fs::remove_all(entry.path());
+        std::map<std::string, fs::file_type> planted;
+        for (const char* name : {RECORDS, SETTINGS}) {
+            make(pathOf(name) + suffix);
+            planted[name] = fs::symlink_status(pathOf(name) + suffix).type();
+        }
+
+        load(settings);
+        load(records);
+        records.increaseClearCount();
+        records.save();
+        settings.setVolumeBgm(0);
+        settings.save();
+
+        game.waitForFiles();
+        for (const char* name : {RECORDS, SETTINGS}) {
+            const std::string shelter = pathOf(name) + suffix + ".damaged";
+            EXPECT_EQ(fs::symlink_status(shelter).type(), planted[name]) << name;
+            // Anything else could keep a reader waiting.
+            if (fs::symlink_status(pathOf(name)).type() != fs::file_type::regular) {
+                ADD_FAILURE() << name << " is no file of its own";
+                continue;
+            }
+            const char* change = name == RECORDS ? R"(key="273680138" type="int32">1<)" : R"(>0.000000<)";
+            EXPECT_THAT(contentOf(name), HasSubstr(change)) << name;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(pathOf(name) + ".tmp"))) << name;
+            if (*suffix == '\0')
+                EXPECT_TRUE(log.contains(name + std::string(" cannot be read, since it is ") + kind)) << name;
+            else
+                EXPECT_TRUE(
+                    log.contains(name + std::string(".tmp was in the way, and is kept as ") + shelter));
+        }
     }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere.file("nothing"))));
+    EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".tmp.damaged/inside"), "kept");
 }
 
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
