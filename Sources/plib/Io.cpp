@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -213,6 +214,18 @@ void prepareToQuit()
 {
     long long none = std::numeric_limits<long long>::max();
     quitDeadline.compare_exchange_strong(none, steadyNow() + LOCK_PATIENCE_MS);
+}
+
+std::string linkedFile(const char* path)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    if (!path || !fs::is_symlink(fs::symlink_status(path, failure)))
+        return {};
+    const fs::path target = fs::canonical(path, failure);
+    if (failure || !fs::is_regular_file(fs::status(target, failure)))
+        return {};
+    return target;
 }
 
 std::string setAside(const char* path)

@@ -33,6 +33,10 @@ bool writeTextFile(const char* path, const char* text);
 /// so that all the writes still to come wait that long together, not each of them.
 void prepareToQuit();
 
+/// The full path of the regular file that a link at `path` leads to, through any further links. Empty
+/// where `path` is not a link, or leads to nothing that is a regular file.
+std::string linkedFile(const char* path);
+
 /// Renames whatever stands at `path`, a link itself rather than what it leads to, to the first free
 /// name of `path.damaged`, `path.2.damaged`, and so on. Returns that name, or the empty string with
 /// `errno` set.

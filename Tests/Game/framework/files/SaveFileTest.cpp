@@ -360,6 +360,63 @@ TEST_F(SaveFiles, WhatIsNoFileToReadAtASaveOrTemporaryNameIsSetAsideUnfollowedAn
     EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".tmp.damaged/inside"), "kept");
 }
 
+TEST_F(SaveFiles, RecordsKeptElsewhereThroughLinksAreSavedThereAndTheLinksStay)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file("synced/LocalData.xml");
+    const std::string firstLink = elsewhere.file("LocalData.xml");
+    test::writeFile(kept, sample("records_v2.xml"));
+    fs::create_symlink(kept, firstLink);
+    fs::create_symlink(firstLink, pathOf(RECORDS));
+
+    load(records);
+    expectSampleProgress();
+    records.increaseClearCount();
+    records.save();
+    game.waitForFiles();
+
+    EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
+    EXPECT_EQ(fs::read_symlink(pathOf(RECORDS)), firstLink);
+    EXPECT_EQ(fs::read_symlink(firstLink), kept);
+    EXPECT_EQ(fs::symlink_status(kept).type(), fs::file_type::regular);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(kept).parent_path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.writableFolder()), {}), 1);
+    EXPECT_TRUE(log.contains("LocalData.xml leads to " + kept));
+}
+
+TEST_F(SaveFiles, NoLinkMakesTheGameWriteOverAFileThatItDidNotReadAsItsOwn)
+{
+    const test::TempFolder elsewhere;
+    const std::string damaged = elsewhere.file("damaged");
+    const std::string sound = elsewhere.file("sound");
+    const std::string other = elsewhere.file("someone else's");
+    test::writeFile(damaged, "<DynamicMap>");
+    test::writeFile(sound, sample("records_v2.xml"));
+    test::writeFile(other, "someone else's");
+
+    // Set aside, as a damaged file is, while the file that it leads to stays as it was.
+    fs::create_symlink(damaged, pathOf(RECORDS));
+    load(records);
+    EXPECT_EQ(fs::read_symlink(pathOf(RECORDS) + ".damaged"), damaged);
+    EXPECT_EQ(test::readFile(damaged), "<DynamicMap>");
+    EXPECT_EQ(contentOf(RECORDS), Records().serialize());
+
+    // A link that leads elsewhere after the load is replaced, not written through.
+    fs::remove(pathOf(RECORDS));
+    fs::create_symlink(sound, pathOf(RECORDS));
+    load(records);
+    fs::remove(pathOf(RECORDS));
+    fs::create_symlink(other, pathOf(RECORDS));
+    records.increaseClearCount();
+    records.save();
+
+    EXPECT_EQ(game.savedRecords().clearCount, 5);
+    EXPECT_EQ(fs::symlink_status(pathOf(RECORDS)).type(), fs::file_type::regular);
+    EXPECT_EQ(test::readFile(other), "someone else's");
+    EXPECT_EQ(test::readFile(sound), sample("records_v2.xml"));
+    EXPECT_TRUE(log.contains("LocalData.xml no longer leads to " + sound));
+}
+
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
 {
     load(records, RECORDS, replaced(sample("records_v2.xml"), ">222<", ">2147483647<"));
