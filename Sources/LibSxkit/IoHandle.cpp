@@ -53,13 +53,20 @@ IoHandle::IoHandle()
     // The main thread's thread-local objects are destroyed before all statics.
     struct ExitGuard {
         IoHandle& handle;
-        ~ExitGuard() { handle.waitUntilIdle(); }
+        ~ExitGuard() { handle.finish(); }
     };
     thread_local const ExitGuard guard{*this};
 }
 
 IoHandle::~IoHandle()
 {
+    finish();
+}
+
+void IoHandle::finish()
+{
+    // A lock that another program holds must not keep the process from ending.
+    plib::io::prepareToQuit();
     waitUntilIdle();
 }
 
@@ -86,8 +93,8 @@ void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
 {
     const std::string path = writablePath(name);
     engine::log("File::readTextFile(): %s", path.c_str());
-    process([path, cb] {
-        const Buffer text = plib::io::readTextFile(path.c_str());
+    process([this, path, cb] {
+        const Buffer text = plib::io::readTextFile(readingPlace(path).c_str());
         engine::log("File::readTextFile() callback: \n%s", text ? text.get() : "");
         cb(text);
     });
@@ -97,11 +104,36 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
 {
     const std::string path = writablePath(name);
     engine::log("File::writeTextFile(): %s", path.c_str());
-    process([path, text = std::move(text), cb] {
-        const bool written = writeText(path, text);
+    process([this, path, text = std::move(text), cb] {
+        const bool written = writeText(writingPlace(path), text);
         if (cb)
             cb(written);
     });
+}
+
+std::string IoHandle::readingPlace(const std::string& path)
+{
+    std::string target = plib::io::linkedFile(path.c_str());
+    if (target.empty()) {
+        linkedFiles.erase(path);
+        return path;
+    }
+    engine::log("File::readTextFile(): %s leads to %s, and is saved there", path.c_str(), target.c_str());
+    return linkedFiles[path] = std::move(target);
+}
+
+std::string IoHandle::writingPlace(const std::string& path)
+{
+    const auto linked = linkedFiles.find(path);
+    if (linked == linkedFiles.end())
+        return path;
+    std::string target = plib::io::linkedFile(path.c_str());
+    if (target == linked->second)
+        return target;
+    engine::log("File::writeTextFile(): %s no longer leads to %s, and gets a file of its own", path.c_str(),
+                linked->second.c_str());
+    linkedFiles.erase(linked);
+    return path;
 }
 
 bool IoHandle::removeFile(const char* name)

@@ -8,13 +8,19 @@
 #include <mutex>
 #include <optional>
 #include <queue>
+#include <string>
 #include <thread>
+#include <unordered_map>
 
 namespace sxlib {
 
 /// The game's access to its resources and to its own files in the writable folder. Whatever takes a
 /// callback is a job for one worker thread, which exists only while there is work and runs the jobs in
 /// order. Callbacks run on that thread; `scheduleFunc` is their way back to the main one.
+///
+/// A file that was read through a link is written back through it, for as long as the link leads to
+/// the same file: that file is replaced in its own folder, and the link stays. Any other link at a
+/// written name is replaced, and what it leads to is never written.
 ///
 /// When the process exits, the jobs that are still waiting run before any static object is destroyed.
 class IoHandle {
@@ -52,6 +58,14 @@ private:
     void work();
     /// Ends the worker's turn if there is no job left.
     std::optional<Job> takeJob();
+    /// Where a job reads or writes the file at `path`.
+    std::string readingPlace(const std::string& path);
+    std::string writingPlace(const std::string& path);
+    /// Lets the jobs that are left end soon, and waits for them.
+    void finish();
+
+    /// The files that were read through the link at each path. Only jobs touch it.
+    std::unordered_map<std::string, std::string> linkedFiles;
 
     /// Guards all the members below it, and is never held while a job runs.
     std::mutex queueLock;

@@ -1,19 +1,36 @@
 #include "plib/Io.h"
 
+#include "engine/log/Log.h"
+#include "plib/Format.h"
+#include "plib/System.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace plib::io {
 
 namespace {
+
+/// How often a writer looks whether a lock held by another program has been let go.
+constexpr auto LOCK_RETRY_PAUSE = std::chrono::milliseconds(10);
+
+/// The moment after which no write waits for a lock any more; none until the process ends.
+std::atomic<long long> quitDeadline = std::numeric_limits<long long>::max();
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -70,7 +87,12 @@ shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
 File createFresh(const char* path)
 {
     constexpr mode_t NEW_FILE_MODE = 0666;
-    unlink(path);
+    // A folder cannot be unlinked, and would keep every later write from landing.
+    if (unlink(path) != 0 && errno != ENOENT) {
+        const std::string shelter = setAside(path);
+        if (!shelter.empty())
+            engine::log("plib::io: %s was in the way, and is kept as %s", path, shelter.c_str());
+    }
     return adopt(open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE), "wb");
 }
 
@@ -81,16 +103,15 @@ bool writeToDisk(const char* path, const void* data, unsigned n)
            fsync(fileno(file.get())) == 0;
 }
 
-/// Makes the writers of one folder take turns, for as long as it lives. Where a file system has no
-/// locks they go ahead without, since not to save at all would be worse.
+/// Makes the writers of one folder take turns, for as long as it lives.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& filePath)
     {
         const std::string folder = filePath.substr(0, filePath.rfind('/') + 1) + ".";
         descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        if (descriptor >= 0)
+            turnTaken = takeTurn();
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -101,12 +122,48 @@ public:
             close(descriptor);
     }
 
+    /// Whether the writer may go ahead. If not, `errno` is EWOULDBLOCK.
+    bool isTaken() const { return turnTaken; }
+
     /// Makes the folder's entries durable, a rename among them. A folder that could not be opened
     /// cannot be synced either, and is left as the lock leaves it.
-    bool sync() const { return descriptor < 0 || fsync(descriptor) == 0; }
+    bool sync() const
+    {
+        if (descriptor < 0 || fsync(descriptor) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOTSUP)
+            return false;
+        // Some network and FUSE file systems sync no folder. The file is in its place all the same.
+        static std::atomic<bool> told = false;
+        if (!told.exchange(true))
+            engine::log(
+                "plib::io: the folder of a save cannot be synced (%s), so saves may not outlast a crash",
+                std::generic_category().message(errno).c_str());
+        return true;
+    }
 
 private:
+    /// Waits a patience at most for another writer, who may be another program. Where a file system
+    /// has no locks the writers go ahead without, since not to save at all would be worse.
+    bool takeTurn() const
+    {
+        const long long deadline = std::min(steadyNow() + LOCK_PATIENCE_MS, quitDeadline.load());
+        while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK)
+                return true;
+            if (steadyNow() >= deadline) {
+                errno = EWOULDBLOCK;
+                return false;
+            }
+            std::this_thread::sleep_for(LOCK_RETRY_PAUSE);
+        }
+        return true;
+    }
+
     int descriptor = -1;
+    bool turnTaken = true;
 };
 
 } // namespace
@@ -137,6 +194,8 @@ bool writeBinaryFile(const char* path, const void* data, unsigned n)
     // running games from mixing their bytes in it.
     const std::string temporary = std::string(path) + ".tmp";
     const FolderLock lock(path);
+    if (!lock.isTaken())
+        return false;
     if (writeToDisk(temporary.c_str(), data, n) && std::rename(temporary.c_str(), path) == 0)
         return lock.sync();
 
@@ -149,6 +208,47 @@ bool writeBinaryFile(const char* path, const void* data, unsigned n)
 bool writeTextFile(const char* path, const char* text)
 {
     return writeBinaryFile(path, text, text ? static_cast<unsigned>(std::strlen(text)) : 0);
+}
+
+void prepareToQuit()
+{
+    long long none = std::numeric_limits<long long>::max();
+    quitDeadline.compare_exchange_strong(none, steadyNow() + LOCK_PATIENCE_MS);
+}
+
+std::string linkedFile(const char* path)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    if (!path || !fs::is_symlink(fs::symlink_status(path, failure)))
+        return {};
+    const fs::path target = fs::canonical(path, failure);
+    if (failure || !fs::is_regular_file(fs::status(target, failure)))
+        return {};
+    return target;
+}
+
+std::string setAside(const char* path)
+{
+    if (!path) {
+        errno = EINVAL;
+        return {};
+    }
+    for (int number = 1;; ++number) {
+        const std::string shelter =
+            number == 1 ? std::string(path) + ".damaged" : make_str("%0.%1.damaged", path, number);
+        if (renameat2(AT_FDCWD, path, AT_FDCWD, shelter.c_str(), RENAME_NOREPLACE) == 0)
+            return shelter;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL)
+            return {};
+        // A file system that cannot be asked not to replace: look first.
+        struct stat taken {};
+        if (lstat(shelter.c_str(), &taken) == 0)
+            continue;
+        return std::rename(path, shelter.c_str()) == 0 ? shelter : std::string();
+    }
 }
 
 } // namespace plib::io

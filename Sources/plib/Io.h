@@ -2,8 +2,13 @@
 
 #include "plib/SharedBuf.h"
 
+#include <string>
+
 /// Whole files, by their full paths.
 namespace plib::io {
+
+/// How long a write waits for another program to let go of its folder's lock before it gives up.
+constexpr long long LOCK_PATIENCE_MS = 3000;
 
 /// Whether the file can be opened for reading.
 bool isFileExists(const char* path);
@@ -17,9 +22,24 @@ shared_buf<char> readTextFile(const char* path, unsigned* size = nullptr);
 shared_buf<char> readBinaryfile(const char* path, unsigned* size = nullptr);
 
 /// Replaces the file in one step: whatever happens, it holds either the old bytes or the new ones.
-/// The new file is made afresh beside it, never written through a link or into an older file.
+/// The new file is made afresh beside it, never written through a link or into an older file; what
+/// stands in the way of that is set aside. While another program holds the folder's lock the write
+/// waits for it `LOCK_PATIENCE_MS` at most, and then fails with EWOULDBLOCK.
 /// On failure the result is false and `errno` tells why.
 bool writeBinaryFile(const char* path, const void* data, unsigned n);
 bool writeTextFile(const char* path, const char* text);
+
+/// For a process that is ending: from now on, no write waits for a lock past one patience from now,
+/// so that all the writes still to come wait that long together, not each of them.
+void prepareToQuit();
+
+/// The full path of the regular file that a link at `path` leads to, through any further links. Empty
+/// where `path` is not a link, or leads to nothing that is a regular file.
+std::string linkedFile(const char* path);
+
+/// Renames whatever stands at `path`, a link itself rather than what it leads to, to the first free
+/// name of `path.damaged`, `path.2.damaged`, and so on. Returns that name, or the empty string with
+/// `errno` set.
+std::string setAside(const char* path);
 
 } // namespace plib::io

@@ -1,4 +1,5 @@
 #include "plib/Io.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/Throws.h"
 
@@ -6,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <mutex>
@@ -24,6 +26,8 @@ struct Synced {
 
 std::mutex syncLock;
 std::vector<Synced> syncs;
+/// As some network and FUSE file systems do.
+std::atomic<bool> foldersRefuseSyncs = false;
 
 } // namespace
 
@@ -32,12 +36,17 @@ extern "C" int fsync(int descriptor)
 {
     static const auto realSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     Synced synced{fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)), {}};
-    if (fs::is_directory(synced.path))
+    const bool folder = fs::is_directory(synced.path);
+    if (folder)
         for (const auto& entry : fs::directory_iterator(synced.path))
             synced.names.push_back(entry.path().filename());
 
     const std::scoped_lock lock(syncLock);
     syncs.push_back(std::move(synced));
+    if (folder && foldersRefuseSyncs) {
+        errno = EINVAL;
+        return -1;
+    }
     return realSync(descriptor);
 }
 
@@ -124,6 +133,22 @@ TEST(Io, AWriteSyncsTheFileAndThenTheFolderThatItWasRenamedIn)
     EXPECT_EQ(syncs[0].path, path + ".tmp");
     EXPECT_EQ(syncs[1].path, folder.path());
     EXPECT_THAT(syncs[1].names, testing::ElementsAre("save"));
+}
+
+TEST(Io, AWriteLandsWhereTheFolderCannotBeSyncedAndTheLogSaysSoOnce)
+{
+    const test::LogCapture log;
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    foldersRefuseSyncs = true;
+    const bool written[] = {io::writeTextFile(path.c_str(), "first"),
+                            io::writeTextFile(path.c_str(), "second")};
+    foldersRefuseSyncs = false;
+
+    EXPECT_THAT(written, testing::Each(true));
+    EXPECT_EQ(test::readFile(path), "second");
+    EXPECT_THAT(log.lines(),
+                testing::Contains(testing::HasSubstr("cannot be synced (Invalid argument)")).Times(1));
 }
 
 TEST(Io, AWriteThatFailsHalfWayLeavesTheOldFileWhole)

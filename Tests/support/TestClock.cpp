@@ -15,6 +15,11 @@ long long plib::now()
     return currentTime;
 }
 
+long long plib::steadyNow()
+{
+    return currentTime;
+}
+
 void test::advanceClock(long long milliseconds)
 {
     currentTime += milliseconds;

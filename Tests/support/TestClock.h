@@ -2,7 +2,7 @@
 
 namespace test {
 
-/// Moves the clock behind `plib::now`, which otherwise stands still.
+/// Moves the clock behind `plib::now` and `plib::steadyNow`, which otherwise stands still.
 void advanceClock(long long milliseconds);
 
 } // namespace test

@@ -4,7 +4,7 @@
 #include "LibSxkit/LibSxkit.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
-#include "plib/Format.h"
+#include "plib/Io.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -25,17 +25,44 @@ bool isFree(const std::string& path)
     return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
+/// What stands at a name that cannot be read, in words for the log.
+std::string kindOf(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const auto name = [](fs::file_type type) -> std::string {
+        switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::regular:
+            return "a file that cannot be opened";
+        case fs::file_type::not_found:
+            return "nothing";
+        default:
+            return "something unknown";
+        }
+    };
+    std::error_code failure;
+    const fs::file_type type = fs::symlink_status(path, failure).type();
+    if (type != fs::file_type::symlink)
+        return name(type);
+    const fs::file_type target = fs::status(path, failure).type();
+    return failure.value() == ELOOP ? "a link that leads round in a loop" : "a link to " + name(target);
+}
+
+/// Renames what stands at the name, never following it, so that nothing is lost and the name is free.
 Outcome setAside(const std::string& path)
 {
-    std::string shelter = path + ".damaged";
-    std::error_code failure;
-    for (int number = 2; std::filesystem::exists(shelter, failure); ++number)
-        shelter = plib::make_str("%0.%1.damaged", path, number);
-    if (!failure)
-        std::filesystem::rename(path, shelter, failure);
-
-    if (failure) {
-        engine::log("SaveFile: %s cannot be set aside: %s", path.c_str(), failure.message().c_str());
+    const std::string shelter = plib::io::setAside(path.c_str());
+    if (shelter.empty()) {
+        engine::log("SaveFile: %s cannot be set aside: %s", path.c_str(),
+                    std::generic_category().message(errno).c_str());
         return Outcome::InTheWay;
     }
     engine::log("SaveFile: it is kept as %s", shelter.c_str());
@@ -47,8 +74,8 @@ Outcome takeIn(const std::string& path, const plib::shared_buf<char>& content, c
     if (!content) {
         if (isFree(path))
             return Outcome::Gone;
-        engine::log("SaveFile: %s cannot be read.", path.c_str());
-        return Outcome::InTheWay;
+        engine::log("SaveFile: %s cannot be read, since it is %s.", path.c_str(), kindOf(path).c_str());
+        return setAside(path);
     }
 
     try {
@@ -86,7 +113,11 @@ void SaveFile::save(const std::string& text) const
 
     const auto buffer = plib::make_charbuf(text.c_str(), static_cast<unsigned>(text.size()));
     sxlib::IoHandle::instance().writeTextFile(name, buffer, [name = name](bool written) {
-        if (!written)
+        if (written)
+            return;
+        if (errno == EWOULDBLOCK)
+            engine::log("SaveFile: %s is not saved, because another program keeps its folder locked.", name);
+        else
             engine::log("SaveFile: %s is not saved: %s", name,
                         std::generic_category().message(errno).c_str());
     });

@@ -4,8 +4,9 @@
 #include <string>
 
 /// One of the game's own files in the writable folder. It sees to it that nothing of the player's is
-/// ever overwritten unread: a damaged file is moved to a name ending in ".damaged", and one that can
-/// be neither read nor moved stays where it is, with saving switched off for this run.
+/// ever overwritten unread: a damaged file, or whatever stands at the name that is not a file that can
+/// be read (a folder, a pipe, a link to nothing), is moved to a name ending in ".damaged". What can be
+/// neither read nor moved stays where it is, with saving switched off for this run.
 class SaveFile {
 public:
     /// Takes in the file's text, or throws and changes nothing if that is damaged.

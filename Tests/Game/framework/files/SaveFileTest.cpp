@@ -8,13 +8,18 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 using test::linesOf;
 using test::replaced;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -335,20 +340,6 @@ TEST_F(SaveFiles, DamagedSettingsAreSetAsideWithNothingTakenFromThem)
     }
 }
 
-TEST_F(SaveFiles, RecordsThatCannotBeReadAreNeverOverwritten)
-{
-    // Permissions would not stop root, but nobody can open a link to itself.
-    std::filesystem::create_symlink(RECORDS, pathOf(RECORDS));
-    load(records);
-    records.increaseClearCount();
-    records.save();
-    game.waitForFiles();
-
-    EXPECT_EQ(records.getClearCount(), 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(pathOf(RECORDS)));
-    EXPECT_TRUE(log.contains("LocalData.xml is not saved"));
-}
-
 TEST_F(SaveFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough)
 {
     const test::TempFolder elsewhere;
@@ -370,24 +361,138 @@ TEST_F(SaveFiles, ALinkAtTheTemporaryNameIsNeverWrittenThrough)
     }
 }
 
-TEST_F(SaveFiles, APipeInPlaceOfAFileIsNeitherWaitedForNorOverwritten)
+void bindSocket(const std::string& path)
 {
-    for (const char* name : {RECORDS, SETTINGS})
-        ASSERT_EQ(mkfifo(pathOf(name).c_str(), 0600), 0);
-    load(settings);
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    close(socketDescriptor);
+}
+
+TEST_F(SaveFiles, WhatIsNoFileToReadAtASaveOrTemporaryNameIsSetAsideUnfollowedAndSavingGoesOn)
+{
+    const test::TempFolder elsewhere;
+    const std::string pipe = elsewhere.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto linkTo = [](const std::string& target) {
+        return [target](const std::string& path) { fs::create_symlink(target, path); };
+    };
+    const struct {
+        const char* kind; ///< As the log names it.
+        const char* suffix;
+        std::function<void(const std::string& path)> make;
+    } entries[] = {
+        {"a folder", "", [](const std::string& path) { fs::create_directory(path); }},
+        {"a folder", "", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+        {"a pipe", "", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a socket", "", bindSocket},
+        {"a link to a device", "", linkTo("/dev/zero")},
+        {"a link to a pipe", "", linkTo(pipe)},
+        {"a link to nothing", "", linkTo(elsewhere.file("nothing"))},
+        {"a link that leads round in a loop", "",
+         [](const std::string& path) { fs::create_symlink(path, path); }},
+        {"an empty folder", ".tmp", [](const std::string& path) { fs::create_directory(path); }},
+        {"a folder", ".tmp", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+    };
+
+    for (const auto& [kind, suffix, make] : entries) {
+        SCOPED_TRACE(kind + std::string(" at ") + suffix);
+        game.waitForFiles();
+        for (const auto& entry : fs::directory_iterator(game.writableFolder()))
+            fs::remove_all(entry.path());
+        std::map<std::string, fs::file_type> planted;
+        for (const char* name : {RECORDS, SETTINGS}) {
+            make(pathOf(name) + suffix);
+            planted[name] = fs::symlink_status(pathOf(name) + suffix).type();
+        }
+
+        load(settings);
+        load(records);
+        records.increaseClearCount();
+        records.save();
+        settings.setVolumeBgm(0);
+        settings.save();
+
+        game.waitForFiles();
+        for (const char* name : {RECORDS, SETTINGS}) {
+            const std::string shelter = pathOf(name) + suffix + ".damaged";
+            EXPECT_EQ(fs::symlink_status(shelter).type(), planted[name]) << name;
+            // Anything else could keep a reader waiting.
+            if (fs::symlink_status(pathOf(name)).type() != fs::file_type::regular) {
+                ADD_FAILURE() << name << " is no file of its own";
+                continue;
+            }
+            const char* change = name == RECORDS ? R"(key="273680138" type="int32">1<)" : R"(>0.000000<)";
+            EXPECT_THAT(contentOf(name), HasSubstr(change)) << name;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(pathOf(name) + ".tmp"))) << name;
+            if (*suffix == '\0')
+                EXPECT_TRUE(log.contains(name + std::string(" cannot be read, since it is ") + kind)) << name;
+            else
+                EXPECT_TRUE(
+                    log.contains(name + std::string(".tmp was in the way, and is kept as ") + shelter));
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere.file("nothing"))));
+    EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".tmp.damaged/inside"), "kept");
+}
+
+TEST_F(SaveFiles, RecordsKeptElsewhereThroughLinksAreSavedThereAndTheLinksStay)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file("synced/LocalData.xml");
+    const std::string firstLink = elsewhere.file("LocalData.xml");
+    test::writeFile(kept, sample("records_v2.xml"));
+    fs::create_symlink(kept, firstLink);
+    fs::create_symlink(firstLink, pathOf(RECORDS));
+
     load(records);
+    expectSampleProgress();
     records.increaseClearCount();
     records.save();
-    settings.save();
     game.waitForFiles();
 
-    EXPECT_EQ(records.getClearCount(), 1);
-    EXPECT_EQ(game.sounds().musicVolume, 1);
-    for (const char* name : {RECORDS, SETTINGS}) {
-        EXPECT_TRUE(std::filesystem::is_fifo(pathOf(name))) << name;
-        EXPECT_TRUE(log.contains(std::string(name) + " cannot be read")) << name;
-        EXPECT_TRUE(log.contains(std::string(name) + " is not saved")) << name;
-    }
+    EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
+    EXPECT_EQ(fs::read_symlink(pathOf(RECORDS)), firstLink);
+    EXPECT_EQ(fs::read_symlink(firstLink), kept);
+    EXPECT_EQ(fs::symlink_status(kept).type(), fs::file_type::regular);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(kept).parent_path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(game.writableFolder()), {}), 1);
+    EXPECT_TRUE(log.contains("LocalData.xml leads to " + kept));
+}
+
+TEST_F(SaveFiles, NoLinkMakesTheGameWriteOverAFileThatItDidNotReadAsItsOwn)
+{
+    const test::TempFolder elsewhere;
+    const std::string damaged = elsewhere.file("damaged");
+    const std::string sound = elsewhere.file("sound");
+    const std::string other = elsewhere.file("someone else's");
+    test::writeFile(damaged, "<DynamicMap>");
+    test::writeFile(sound, sample("records_v2.xml"));
+    test::writeFile(other, "someone else's");
+
+    // Set aside, as a damaged file is, while the file that it leads to stays as it was.
+    fs::create_symlink(damaged, pathOf(RECORDS));
+    load(records);
+    EXPECT_EQ(fs::read_symlink(pathOf(RECORDS) + ".damaged"), damaged);
+    EXPECT_EQ(test::readFile(damaged), "<DynamicMap>");
+    EXPECT_EQ(contentOf(RECORDS), Records().serialize());
+
+    // A link that leads elsewhere after the load is replaced, not written through.
+    fs::remove(pathOf(RECORDS));
+    fs::create_symlink(sound, pathOf(RECORDS));
+    load(records);
+    fs::remove(pathOf(RECORDS));
+    fs::create_symlink(other, pathOf(RECORDS));
+    records.increaseClearCount();
+    records.save();
+
+    EXPECT_EQ(game.savedRecords().clearCount, 5);
+    EXPECT_EQ(fs::symlink_status(pathOf(RECORDS)).type(), fs::file_type::regular);
+    EXPECT_EQ(test::readFile(other), "someone else's");
+    EXPECT_EQ(test::readFile(sound), sample("records_v2.xml"));
+    EXPECT_TRUE(log.contains("LocalData.xml no longer leads to " + sound));
 }
 
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
