@@ -4,6 +4,14 @@
 
 #include "BuildSettings.h"
 #include "Game/framework/Helper.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RadialTimer.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace test;
 using namespace testing;
@@ -12,6 +20,8 @@ namespace {
 
 class Tutorial : public PlayRig {
 protected:
+    using PlayRig::PlayRig;
+
     /// Starts the map, and presses everything in vain until the script halts the player.
     void watch()
     {
@@ -87,7 +97,7 @@ TEST_F(Tutorial, NewcomerWhoFollowsTheHintsEarnsTheFirstAchievement)
     for (const char* order : {"1ST", "2ND", "3RD"}) {
         ASSERT_TRUE(game.runUntil([&] { return scene().getStars() > stars; })) << order;
         const long long lifetimeMs = 4000 * (stars + 1);
-        EXPECT_GT(lifetimeMs - scene().getElapsedTime(), 1000) << order << " leaves no time to spare";
+        EXPECT_GE(lifetimeMs - scene().getElapsedTime(), 1400) << order << " leaves no time to spare";
         EXPECT_THAT(shownTexts(scene()), Not(Contains(order)));
         ++stars;
     }
@@ -152,5 +162,130 @@ TEST_F(Tutorial, PlayerWhoStartsOnTheGoalIsHaltedOnlyAfterTheStartTap)
     game.step();
     obey(HUD_ROTATE_HINT);
 }
+
+/// Something that the third map shows, by its box on the screen.
+struct Mark {
+    std::string name;
+    engine::Rect box;
+};
+
+std::ostream& operator<<(std::ostream& out, const Mark& mark)
+{
+    const engine::Vec2 far = mark.box.farCorner();
+    return out << mark.name << " at " << mark.box.origin.x << ".." << far.x << ", " << mark.box.origin.y
+               << ".." << far.y;
+}
+
+Mark markOf(std::string name, const engine::Node& node)
+{
+    return {std::move(name), node.getWorldTransform().boundsOf({{}, node.getSize()})};
+}
+
+/// The third map in each language: the start prompt, the praise and its arrow, and the stars' order
+/// labels and rings must each be seen whole, so none may lie on another.
+class ThirdTutorialMap : public Tutorial, public WithParamInterface<const char*> {
+protected:
+    ThirdTutorialMap() : Tutorial({.locale = GetParam()}) {}
+
+    /// Where the head of the praise's arrow ends, in its frame.
+    static constexpr engine::Vec2 ARROW_TIP{47, 19};
+    /// The points of a star reach this far from its middle.
+    static constexpr float STAR_RADIUS = 28;
+    /// Long enough for every star to bounce once.
+    static constexpr int BOUNCE_FRAMES = 60;
+
+    /// The order label that a node of the item layer carries, if it is a star's.
+    static const engine::Label* orderOf(const engine::Node& item)
+    {
+        return item.getChildren().empty()
+                   ? nullptr
+                   : dynamic_cast<const engine::Label*>(item.getChildren().back().get());
+    }
+
+    /// The order label and the ring of each star that is still waiting.
+    static std::vector<Mark> starMarks()
+    {
+        std::vector<Mark> marks;
+        for (const engine::Node* star : layer(LAYER_ITEM).getChildren()) {
+            const engine::Label* order = orderOf(*star);
+            if (!order)
+                continue;
+            marks.push_back(markOf(order->getText(), *order));
+            for (const engine::Node* ring : layer(LAYER_EFFECT).getChildren()) {
+                if (dynamic_cast<const engine::RadialTimer*>(ring) &&
+                    ring->getPosition() == star->getPosition())
+                    marks.push_back(markOf("the ring of " + order->getText(), *ring));
+            }
+        }
+        return marks;
+    }
+
+    /// The middle of the star with this order label.
+    static engine::Vec2 middleOfStar(const std::string& text)
+    {
+        for (const engine::Node* star : layer(LAYER_ITEM).getChildren()) {
+            if (const engine::Label* order = orderOf(*star); order && order->getText() == text)
+                return star->toWorld(star->getSize().center());
+        }
+        throw std::runtime_error("No star is labelled " + text);
+    }
+
+    /// The pairs that lie on each other, but for the one that may.
+    static std::vector<std::string> meetings(const std::vector<Mark>& marks,
+                                             std::pair<std::string, std::string> allowed = {})
+    {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            for (std::size_t j = i + 1; j < marks.size(); ++j) {
+                const std::pair names{marks[i].name, marks[j].name};
+                const bool mayMeet = names == allowed || names == std::pair{allowed.second, allowed.first};
+                if (!mayMeet && !marks[i].box.intersection(marks[j].box).isEmpty())
+                    found.push_back(PrintToString(marks[i]) + " and " + PrintToString(marks[j]));
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(ThirdTutorialMap, ShowsItsPromptItsPraiseAndItsStarsApart)
+{
+    openTutorial(2);
+    ASSERT_TRUE(game.runUntil([] { return scene().getModalCount() == 1; }));
+    const engine::Node& prompt = *layer(LAYER_DIALOG).getChildren().at(0)->getChildren().back();
+    for (int frame = 0; frame < BOUNCE_FRAMES; ++frame) {
+        std::vector<Mark> marks = starMarks();
+        EXPECT_EQ(marks.size(), 6u);
+        marks.push_back(markOf("the start prompt", prompt));
+        ASSERT_THAT(meetings(marks), IsEmpty()) << "in frame " << frame << " of the prompt";
+        game.step();
+    }
+
+    watch();
+    obey(HUD_REVERSE_HINT);
+    obey(HUD_ROTATE_HINT);
+    const engine::Node* praise = layer(LAYER_INTERFACE).findChild(HUD_TUTORIAL_MESSAGE);
+    ASSERT_NE(praise, nullptr);
+    const auto& text = dynamic_cast<const engine::Label&>(*praise->getChildren().at(0));
+    const engine::Node& arrow = *praise->getChildren().at(1);
+    ASSERT_EQ(text.getText(), Helper::getLocalizedText("tutevent3"));
+
+    const engine::Vec2 tip = arrow.toWorld(ARROW_TIP);
+    const engine::Vec2 first = middleOfStar("1ST");
+    EXPECT_LE((tip - first).length(), STAR_RADIUS) << "the arrow ends at " << tip.x << ", " << tip.y
+                                                   << ", the first star is at " << first.x << ", " << first.y;
+
+    // The praise floats up as it fades; meanwhile the first star is taken, and the others bounce.
+    for (int frame = 0; layer(LAYER_INTERFACE).findChild(HUD_TUTORIAL_MESSAGE); ++frame) {
+        std::vector<Mark> marks = starMarks();
+        marks.push_back(markOf("the praise", text));
+        marks.push_back(markOf("the arrow", arrow));
+        ASSERT_THAT(meetings(marks, {"the arrow", "the ring of 1ST"}), IsEmpty())
+            << "in frame " << frame << " of the praise";
+        game.step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ThirdTutorialMap, Values("en", "fr", "de", "ja", "pt", "es"),
+                         [](const auto& test) { return std::string(test.param); });
 
 } // namespace
