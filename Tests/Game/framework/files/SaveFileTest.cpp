@@ -48,15 +48,16 @@ std::string withInnerMap(const std::string& key, const std::string& entries)
 }
 
 /// The records with their inner maps wrapped as the `base64` tool writes them: 76 columns, and a
-/// line break at the end.
-std::string wrappedAsTheBase64ToolDoes(std::string records, const std::string& lineBreak)
+/// line break at the end. An XML tool may indent each line as well.
+std::string wrappedAsTheBase64ToolDoes(std::string records, const std::string& lineBreak,
+                                       const std::string& indent = "")
 {
     constexpr std::size_t COLUMNS = 76;
     for (const char* key : {"242890252", "158153233"}) {
         const auto [start, length] = valueSpan(records, key);
         std::string wrapped;
         for (std::size_t line = 0; line < length; line += COLUMNS)
-            wrapped += records.substr(start + line, std::min(COLUMNS, length - line)) + lineBreak;
+            wrapped += indent + records.substr(start + line, std::min(COLUMNS, length - line)) + lineBreak;
         records.replace(start, length, wrapped);
     }
     return records;
@@ -213,7 +214,7 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
         replaced(whole, "\"int32\">222", "\"int64\">222"),
         replaced(whole, ">222<", ">many<"),
         replaced(whole, "PER5", "*ER5"),
-        replaced(whole, "PER5", "PER5 "),
+        replaced(whole, "PER5", "PER5\f"),
         replaced(whole, "Pg==<", "Pg=<"),
         replaced(whole, "Pg==<", "Pg==Pg==<"),
         replaced(whole, "Pg==<", "Ph==<"),
@@ -294,6 +295,8 @@ TEST_F(SaveFiles, FilesThatAnotherToolRewroteAreRead)
         declaration + whole,
         comment + whole,
         wrappedAsTheBase64ToolDoes(whole, "\n"),
+        // Indented as an XML tool lays out the text of an element.
+        wrappedAsTheBase64ToolDoes(whole, "\n", "\t\t "),
         withCrLf(declaration + comment + wrappedAsTheBase64ToolDoes(whole, "\n")) + "\r\n<!-- end -->\r\n",
     };
     for (const std::string& file : rewritten) {
