@@ -276,6 +276,8 @@ TEST_F(DesktopDeathTest, QuittingClosingAndSignalsEndTheLoopInOrder)
         [&] { post({SDL_QUIT}); },
         [] { std::raise(SIGINT); },
         [] { std::raise(SIGTERM); },
+        // As when the terminal that started the game is closed.
+        [] { std::raise(SIGHUP); },
     };
     for (const auto& ending : endings)
         EXPECT_EXIT(runAndExit("offscreen", ending), testing::ExitedWithCode(0), "");
@@ -310,6 +312,27 @@ TEST_F(DesktopDeathTest, InTheBackgroundAnUncoveredWindowIsRepaintedAndASignalSt
         director().getRunningScene()->addChild(pooled(new Watcher));
     };
     EXPECT_EXIT(runAndExit("offscreen", watch), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DesktopDeathTest, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
+{
+    /// Hangs up in the first painting, and ends the process in the second.
+    struct HangUp : Node {
+        void draw(Renderer&, const Transform&) override
+        {
+            if (++paintings == 1)
+                std::raise(SIGHUP);
+            else
+                std::exit(3);
+        }
+
+        int paintings = 0;
+    };
+    const auto hangUp = [] { director().getRunningScene()->addChild(pooled(new HangUp)); };
+    EXPECT_EXIT(runAndExit("offscreen", hangUp), testing::ExitedWithCode(0), "");
+    // As nohup starts a program, so that it outlives the terminal.
+    EXPECT_EXIT((std::signal(SIGHUP, SIG_IGN), runAndExit("offscreen", hangUp)), testing::ExitedWithCode(3),
+                "");
 }
 
 TEST_F(DesktopDeathTest, WithoutADisplayOrGlOneSentenceSaysSo)

@@ -21,7 +21,8 @@ constexpr unsigned DIGITS_PER_GROUP = 4;
 constexpr char PAD = '=';
 constexpr unsigned MAX_PADS = 2;
 constexpr int BITS_PER_PAD = 2;
-constexpr std::string_view LINE_BREAKS = "\r\n";
+/// What XML lets stand anywhere in base64 text.
+constexpr std::string_view XML_WHITESPACE = " \t\r\n";
 
 int valueIn(std::string_view alphabet, char c)
 {
@@ -108,7 +109,7 @@ std::string decode_strict(std::string_view text, bool urlsafe)
     unsigned digits = 0;
     unsigned pads = 0;
     for (const char c : text) {
-        if (LINE_BREAKS.find(c) != std::string_view::npos)
+        if (XML_WHITESPACE.find(c) != std::string_view::npos)
             continue;
         if (c == PAD) {
             ++pads;

@@ -96,8 +96,8 @@ long long LocalData::getRecordTime(int planet, int level) const
 
 void LocalData::setRecordTime(int planet, int level, long long ms)
 {
-    // Within what a file may hold, or the next start would set all records aside. A time beyond
-    // either end scores as the end does.
+    // Within what a file may hold, or the next start would drop it. A time beyond either end scores
+    // as the end does.
     replace(records.recordTime, keyOf(planet, level), std::clamp(ms, 0LL, Records::LONGEST_TIME_MS));
 }
 

@@ -3,7 +3,10 @@
 #include "Game/framework/AppConst.h"
 #include "Game/framework/Base64.h"
 #include "Game/framework/StarRecord.h"
+#include "engine/log/Log.h"
 #include "plib/MiniPoint.h"
+
+#include <vector>
 
 namespace {
 
@@ -60,11 +63,25 @@ void checkStars(const plib::DynamicMap<int>& stars)
             throw plib::error("Records::parse() star record is not valid.");
 }
 
-void checkTimes(const plib::DynamicMap<int>& times)
+/// Earlier builds timed a level on the wall clock, so that a clock set back or forward during the
+/// level stored a time below 0 or beyond the longest. No clear took that time, so it is dropped, and
+/// the level keeps its stars. Brought to 0, it would earn the whole time bonus, and no real clear
+/// with as many stars could ever beat it.
+void dropTimesThatNoClearCanHave(plib::DynamicMap<int>& times)
 {
-    for (const auto& [level, value] : times)
-        if (value.cast<long long>() < 0 || value.cast<long long>() > Records::LONGEST_TIME_MS)
-            throw plib::error("Records::parse() time record is not valid.");
+    std::vector<int> dropped;
+    for (const auto& [level, value] : times) {
+        const long long ms = value.cast<long long>();
+        if (ms >= 0 && ms <= Records::LONGEST_TIME_MS)
+            continue;
+        const plib::MiniPoint where(level);
+        engine::log("Records: the best time of planet %d, level %d, %lld ms, is one that no clear can have: "
+                    "it is dropped, and the level keeps its stars.",
+                    where.x, where.y, ms);
+        dropped.push_back(level);
+    }
+    for (const int level : dropped)
+        times.erase(level);
 }
 
 } // namespace
@@ -78,7 +95,6 @@ Records Records::parse(const char* text)
     records.recordStar = unpackMap<int>(entries.at(STARS_KEY));
     checkStars(records.recordStar);
     records.recordTime = unpackMap<long long>(entries.at(TIMES_KEY));
-    checkTimes(records.recordTime);
     records.achievementFlags.deserialize(entries.at(ACHIEVEMENTS_KEY).cast<long long>());
     for (const auto& [key, counter] : COUNTERS)
         records.*counter = entries.at(key).cast<int>();
@@ -90,6 +106,8 @@ Records Records::parse(const char* text)
         records.localFlags.deserialize(entries.at(LOCAL_FLAGS_KEY).cast<long long>());
     else
         records.migrate_v1();
+    // Last, so that only a file that is taken in has its times dropped.
+    dropTimesThatNoClearCanHave(records.recordTime);
     return records;
 }
 

@@ -13,12 +13,13 @@ struct Records {
     static constexpr int CURRENT_VERSION = 2;
     /// Longer than any clear: the level clock, which stops in the pause, in the background and
     /// whenever the window loses the focus, would have to run for 24.8 days. A longer time in a
-    /// file is a lie; a clear that the clock makes longer, as after a suspend, is kept as this,
-    /// which scores the same.
+    /// file, or one below 0, is dropped when it is read; a clear that the clock makes longer, as
+    /// after a suspend, is kept as this, which scores the same.
     static constexpr long long LONGEST_TIME_MS = std::numeric_limits<std::int32_t>::max();
 
-    /// Reads a file's text, converting version 1. Throws a `std::exception` if it is damaged in any
-    /// way, so records that come back can be used without further checks.
+    /// Reads a file's text, converting version 1, and drops, with a line in the log, each best time
+    /// that no clear can have. Throws a `std::exception` if it is damaged in any other way, so
+    /// records that come back can be used without further checks.
     static Records parse(const char* text);
     std::string serialize() const;
 

@@ -10,6 +10,7 @@
 #include "engine/gl/GlDevice.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <atomic>
 #include <csignal>
@@ -25,10 +26,17 @@ constexpr int IDLE_WAIT_MILLISECONDS = 200;
 
 std::atomic<bool> signalled = false;
 
+/// A closed terminal hangs up, and ends the game as the others do, through the loop's end and its
+/// saves. Under nohup, which starts the game with the hang-up ignored, it stays ignored.
 void catchEndSignals()
 {
+    const auto end = [](int) { signalled = true; };
     for (const int number : {SIGINT, SIGTERM})
-        std::signal(number, [](int) { signalled = true; });
+        std::signal(number, end);
+    struct sigaction hangUp = {};
+    sigaction(SIGHUP, nullptr, &hangUp);
+    if (hangUp.sa_handler != SIG_IGN)
+        std::signal(SIGHUP, end);
 }
 
 RuntimeOptions describeMachine(const DesktopOptions& options)

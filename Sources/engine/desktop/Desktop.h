@@ -30,7 +30,8 @@ struct DesktopOptions {
     std::string icon = {};
 };
 
-/// Runs `application` in a window until it quits, the window is closed, or SIGINT or SIGTERM arrives.
+/// Runs `application` in a window until it quits, the window is closed, or SIGINT, SIGTERM or SIGHUP
+/// arrives (a hang-up that was ignored at the start, as under nohup, stays ignored).
 /// The mouse is a finger and Escape the back key; F11 and Alt+Enter switch full screen. Returns the
 /// process's exit status.
 int runOnDesktop(Application& application, const DesktopOptions& options);

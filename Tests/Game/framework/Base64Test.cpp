@@ -42,15 +42,19 @@ TEST(Base64, DecodingEndsAtTheFirstStranger)
     EXPECT_EQ(decoded("Zm9v+mFy", true), "foo");
 }
 
-TEST(Base64, AWholeTextDecodesAcrossLineBreaksAndOnlyIfItIsSound)
+TEST(Base64, AWholeTextDecodesAcrossXmlWhitespaceAndOnlyIfItIsSound)
 {
-    // As `base64` writes it, at 76 columns and with a line break at the end; and in a CR LF file.
+    // As `base64` writes it, at 76 columns and with a line break at the end; in a CR LF file; and
+    // indented as an XML tool lays out an element's text.
     constexpr std::string_view TOOL_OUTPUT =
         "RXZlcnkgbGV2ZWwgb2YgZXZlcnkgcGxhbmV0LCB3cmFwcGVkIGJ5IHRoZSBiYXNlNjQgdG9vbCBh\n"
         "dCBzZXZlbnR5LXNpeCBjb2x1bW5zLg==\n";
     constexpr std::string_view CR_LF_OUTPUT =
         "RXZlcnkgbGV2ZWwgb2YgZXZlcnkgcGxhbmV0LCB3cmFwcGVkIGJ5IHRoZSBiYXNlNjQgdG9vbCBh\r\n"
         "dCBzZXZlbnR5LXNpeCBjb2x1bW5zLg==\r\n";
+    constexpr std::string_view INDENTED_OUTPUT =
+        "\n\t\t  RXZlcnkgbGV2ZWwgb2YgZXZlcnkgcGxhbmV0LCB3cmFwcGVkIGJ5IHRoZSBiYXNlNjQgdG9vbCBh\n"
+        "\t\t  dCBzZXZlbnR5LXNpeCBjb2x1bW5zLg==\n\t";
     const std::string toolInput =
         "Every level of every planet, wrapped by the base64 tool at seventy-six columns.";
     const std::pair<std::string_view, std::string> sound[] = {
@@ -60,8 +64,12 @@ TEST(Base64, AWholeTextDecodesAcrossLineBreaksAndOnlyIfItIsSound)
         {"Zm9vYmFy", "foobar"},
         {TOOL_OUTPUT, toolInput},
         {CR_LF_OUTPUT, toolInput},
+        {INDENTED_OUTPUT, toolInput},
         {"\nZm\r9v\n\nYmFy\r\n", "foobar"},
-        {"\r\n", ""},
+        {"Zm9v YmFy", "foobar"},
+        {"Z m\t9 v\tY\r\nm F y", "foobar"},
+        {"Zg = =", "f"},
+        {" \t\r\n", ""},
     };
     for (const auto& [text, bytes] : sound)
         EXPECT_EQ(base64::decode_strict(text, false), bytes) << text;
@@ -69,9 +77,10 @@ TEST(Base64, AWholeTextDecodesAcrossLineBreaksAndOnlyIfItIsSound)
 
     const test::LogCapture quiet;
     const std::string_view broken[] = {
-        // Strangers.
-        "Zm9v YmFy",
-        "Zm9v\tYmFy",
+        // Strangers, whitespace other than XML's among them.
+        "Zm9v\vYmFy",
+        "Zm9v\fYmFy",
+        "Zm9v\xc2\xa0YmFy",
         "Zm9v-mFy",
         "Zm9v_mFy",
         "Zm9v\xc3\xa9",
@@ -87,10 +96,12 @@ TEST(Base64, AWholeTextDecodesAcrossLineBreaksAndOnlyIfItIsSound)
         "====",
         "Zg=A",
         "Zg===",
+        "A===",
         "Zm9v====",
         "=Zm9",
         "Zg==Zg==",
         "Zg==\nZg==",
+        "Zg== Zg==",
         "Zh==",
         "Zm9=",
     };

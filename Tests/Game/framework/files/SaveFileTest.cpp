@@ -39,24 +39,26 @@ std::pair<std::size_t, std::size_t> valueSpan(const std::string& records, const 
     return {start, records.find('<', start) - start};
 }
 
-/// The sample records with another inner map under `key`.
-std::string withInnerMap(const std::string& key, const std::string& entries)
+/// The records, the sample's by default, with another inner map under `key`.
+std::string withInnerMap(const std::string& key, const std::string& entries,
+                         std::string records = sample("records_v2.xml"))
 {
     const std::string map = "<DynamicMap>" + entries + "</DynamicMap>";
-    const auto [start, length] = valueSpan(sample("records_v2.xml"), key);
-    return sample("records_v2.xml").replace(start, length, base64::encode(map.data(), map.size(), false));
+    const auto [start, length] = valueSpan(records, key);
+    return records.replace(start, length, base64::encode(map.data(), map.size(), false));
 }
 
 /// The records with their inner maps wrapped as the `base64` tool writes them: 76 columns, and a
-/// line break at the end.
-std::string wrappedAsTheBase64ToolDoes(std::string records, const std::string& lineBreak)
+/// line break at the end. An XML tool may indent each line as well.
+std::string wrappedAsTheBase64ToolDoes(std::string records, const std::string& lineBreak,
+                                       const std::string& indent = "")
 {
     constexpr std::size_t COLUMNS = 76;
     for (const char* key : {"242890252", "158153233"}) {
         const auto [start, length] = valueSpan(records, key);
         std::string wrapped;
         for (std::size_t line = 0; line < length; line += COLUMNS)
-            wrapped += records.substr(start + line, std::min(COLUMNS, length - line)) + lineBreak;
+            wrapped += indent + records.substr(start + line, std::min(COLUMNS, length - line)) + lineBreak;
         records.replace(start, length, wrapped);
     }
     return records;
@@ -213,7 +215,7 @@ TEST_F(SaveFiles, DamagedRecordsAreSetAsideWithNothingTakenFromThem)
         replaced(whole, "\"int32\">222", "\"int64\">222"),
         replaced(whole, ">222<", ">many<"),
         replaced(whole, "PER5", "*ER5"),
-        replaced(whole, "PER5", "PER5 "),
+        replaced(whole, "PER5", "PER5\f"),
         replaced(whole, "Pg==<", "Pg=<"),
         replaced(whole, "Pg==<", "Pg==Pg==<"),
         replaced(whole, "Pg==<", "Ph==<"),
@@ -266,22 +268,46 @@ TEST_F(SaveFiles, RecordsOfLevelsThatDoNotExistAreDamage)
     }
 }
 
-TEST_F(SaveFiles, TimesThatNoClearCanHaveAreDamage)
+TEST_F(SaveFiles, TimesThatNoClearCanHaveAreDroppedAndEverythingElseIsKept)
 {
+    // The sample's records, and three stars with a time in level 4 of planet 1 (key 262145).
     const auto withTime = [](const std::string& ms) {
-        return withInnerMap("158153233", "<Dynamic key='0' type='int64'>" + ms + "</Dynamic>");
+        const std::string stars = withInnerMap("242890252", "<Dynamic key='196610' type='int32'>2</Dynamic>"
+                                                            "<Dynamic key='0' type='int32'>-3</Dynamic>"
+                                                            "<Dynamic key='262145' type='int32'>3</Dynamic>");
+        return withInnerMap("158153233",
+                            "<Dynamic key='196610' type='int64'>45678</Dynamic><Dynamic key='262145' "
+                            "type='int64'>" +
+                                ms + "</Dynamic>",
+                            stars);
     };
     for (const long long ms : {0LL, 45678LL, Records::LONGEST_TIME_MS}) {
         load(records, RECORDS, withTime(std::to_string(ms)));
-        EXPECT_EQ(records.getRecordTime(0, 0), ms);
+        EXPECT_EQ(records.getRecordTime(1, 4), ms);
     }
+    EXPECT_FALSE(log.contains("dropped"));
     EXPECT_FALSE(log.contains("damaged"));
 
-    int count = 0;
-    for (const char* ms : {"-1", "-2000000000", "2147483648", "4294972296", "-9223372036854775808"}) {
-        const std::string damaged = withTime(ms);
-        load(records, RECORDS, damaged);
-        expectSetAside(RECORDS, ++count, damaged, Records().serialize());
+    // As earlier builds wrote them, when the wall clock was set back or forward during a level.
+    for (const std::string ms : {"-1", "-2000000000", "2147483648", "4294972296", "-9223372036854775808"}) {
+        SCOPED_TRACE(ms);
+        const std::string file = withTime(ms);
+        load(records, RECORDS, file);
+        expectSampleProgress();
+        EXPECT_EQ(records.getRecordStar(1, 4), 3);
+        EXPECT_EQ(records.getRecordTime(1, 4), 1000000);
+        EXPECT_EQ(records.getScore(1), 3000);
+        EXPECT_TRUE(log.contains("the best time of planet 1, level 4, " + ms +
+                                 " ms, is one that no clear can have: it is dropped, and the level keeps "
+                                 "its stars."));
+        EXPECT_EQ(contentOf(RECORDS), file);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pathOf(RECORDS) + ".damaged")));
+
+        records.save();
+        const Records saved = game.savedRecords();
+        EXPECT_EQ(saved.recordStar.size(), 3u);
+        EXPECT_EQ(saved.recordTime.size(), 1u);
+        EXPECT_EQ(saved.recordTime.at(196610).cast<long long>(), 45678);
     }
 }
 
@@ -294,6 +320,8 @@ TEST_F(SaveFiles, FilesThatAnotherToolRewroteAreRead)
         declaration + whole,
         comment + whole,
         wrappedAsTheBase64ToolDoes(whole, "\n"),
+        // Indented as an XML tool lays out the text of an element.
+        wrappedAsTheBase64ToolDoes(whole, "\n", "\t\t "),
         withCrLf(declaration + comment + wrappedAsTheBase64ToolDoes(whole, "\n")) + "\r\n<!-- end -->\r\n",
     };
     for (const std::string& file : rewritten) {
