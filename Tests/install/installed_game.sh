@@ -3,7 +3,9 @@
 # software catalogue's entry and the manual page pass their own validators, each icon has the size of
 # its theme folder, the install's manifest lists every file that it made, and the menu entry starts
 # the installed program, which opens a window of the class that the entry names, with the icon that it
-# names. The prefix holds characters that a desktop entry and a manual page must quote.
+# names. The prefix holds characters that a desktop entry and a manual page must quote. No install
+# writes into the build tree but CMake's manifest; one under DESTDIR stays there; and the README's
+# uninstall leaves nothing behind.
 set -euo pipefail
 
 readonly PATIENCE=120 # seconds
@@ -15,9 +17,22 @@ game=
 trap '[[ -z $game ]] || kill $game 2>/dev/null || true; rm -rf "$base"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
 
-# A space, an apostrophe and double quotes are reserved in an entry's Exec.
-prefix="$base/Bob's \"games\""
-cmake --install "$1" --prefix "$prefix" >/dev/null
+# Installs into the prefix $1, under the DESTDIR $2 if given. The build tree is shared by an install as
+# another user and by one to another prefix at the same time, so nothing but the manifest may be written
+# there. Other tests may write there meanwhile, but a file that names this test's folder is this one's.
+install_game() {
+    touch "$base/before"
+    DESTDIR=${2-} cmake --install "$build" --prefix "$1" >/dev/null
+    written=$(find "$build" -newer "$base/before" -type f ! -path "$build/install_manifest.txt" \
+        -exec grep -lF "$base" {} + 2>/dev/null || true)
+    [[ -z $written ]] || fail "The install wrote into the build tree: $written"
+}
+build=$1
+
+# A space, an apostrophe and double quotes are reserved in an entry's Exec, and a shell would expand "$"
+# and a backtick.
+prefix="$base/Bob's \"games\" \$HOME \`id\`"
+install_game "$prefix"
 share=$prefix/share
 entry=$share/applications/com.quorvel.korvanthine.desktop
 
@@ -28,8 +43,11 @@ report=$(desktop-file-validate "$entry" || true)
 appstreamcli validate-tree --no-net --strict "$prefix"
 report=$(mandoc -T lint -W style "$share/man/man6/korvanthine.6" 2>&1 || true)
 [[ -z $report ]] || fail "$report"
-grep -qF "$share/korvanthine/images/font_licence.txt" "$share/doc/korvanthine/copyright" ||
-    fail "The copyright does not name the installed licence."
+licence=$share/korvanthine/images/font_licence.txt
+grep -qF "$licence" "$share/doc/korvanthine/copyright" || fail "The copyright does not name the installed licence."
+# As a reader sees it, on lines too short for the path: neither quotes nor a line's end may change it.
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=60 man -l "$share/man/man6/korvanthine.6" 2>&1)
+[[ $rendered == *"$licence"* ]] || fail "The manual page does not name the installed licence: $(tail -5 <<<"$rendered")"
 
 # The width and the height from a PNG's header.
 png_size() { od -An -tu4 --endian=big -j16 -N8 "$1" | awk '{print $1 "x" $2}'; }
@@ -76,10 +94,22 @@ game=
 
 # "%" begins a field code, and must be doubled.
 percent="$base/100% sure"
-cmake --install "$1" --prefix "$percent" >/dev/null
+install_game "$percent"
 report=$(desktop-file-validate "$percent/share/applications/com.quorvel.korvanthine.desktop" || true)
 [[ -z $report ]] || fail "$report"
 
+# As the README uninstalls: the files, then the folders left empty, up to one that holds anything else.
 xargs -d '\n' rm -- <"$manifest"
-leftover=$(find "$percent" ! -type d)
-[[ -z $leftover ]] || fail "An uninstall leaves behind: $leftover"
+xargs -d '\n' dirname -- <"$manifest" | LC_ALL=C sort -u | xargs -d '\n' rmdir -p --ignore-fail-on-non-empty --
+[[ ! -e $percent ]] || fail "An uninstall leaves behind: $(find "$percent")"
+
+# A package is made by an install under DESTDIR: every file lands there, names the prefix alone, and is
+# listed in the manifest by its path without DESTDIR, as CMake lists its own.
+stage=$base/stage
+packaged=$base/packaged
+install_game "$packaged" "$stage"
+[[ ! -e $packaged ]] || fail "An install under DESTDIR wrote into the prefix itself."
+unlisted=$(comm -3 <(cd "$stage" && find . ! -type d | cut -c2- | sort) <(sort -u "$manifest"))
+[[ -z $unlisted ]] || fail "Under DESTDIR, the manifest and the files differ: $unlisted"
+named=$(grep -rlF "$stage" "$stage" || true)
+[[ -z $named ]] || fail "An install under DESTDIR names it in: $named"

@@ -371,6 +371,21 @@ TEST(LevelChoice, TheBackKeyDeclinesAPromptOverAReopenedGrid)
     EXPECT_THAT(openLevels(game, 0), ElementsAre(0));
 }
 
+/// Five clears of a single level bring the first prompt, and fifteen the second, so their words count
+/// clears, not levels. English is the model of every other table.
+TEST(LevelChoice, ThePromptsOfClearsOfOneLevelSpeakOfClears)
+{
+    for (const auto& [clears, id] : {std::pair{5, "rateus1"}, {15, "rateus2"}}) {
+        Progress progress;
+        progress.level(0, 0, RECORD_ALL_STARS).clears(clears);
+        progress.records.localFlags.set(FLAG_FIRST_RATE_US_SHOWN, clears > 5);
+        WholeGame game(progress.file());
+        const std::vector<std::string> texts = dialogTexts(returnFromLevel(game, 0));
+        ASSERT_THAT(texts, ElementsAre(Helper::getLocalizedText(id)));
+        EXPECT_THAT(texts[0], AllOf(HasSubstr(" clears"), Not(HasSubstr("level")))) << id;
+    }
+}
+
 TEST(LevelChoice, MeteorsComeAtASteadyPaceAndLeaveNothingBehind)
 {
     WholeGame game(Progress().file());

@@ -131,25 +131,44 @@ INSTANTIATE_TEST_SUITE_P(Texts, Language, testing::Values("en", "fr", "de", "ja"
                          [](const auto& test) { return std::string(test.param); });
 
 // French sets a space before these marks, and a line must never break there.
-TEST(French, SetsNoBreakSpacesBeforeHighPunctuation)
+/// Checks that French sets a no-break space before each of `! ? ; :` in the text, and counts them.
+int expectFrenchSpacesBeforeHighPunctuation(std::string_view text, std::string_view where)
 {
     constexpr std::string_view NARROW = "\u202f";
     constexpr std::string_view FULL = "\u00a0";
     const std::pair<char, std::string_view> SPACE_BEFORE[] = {
         {'!', NARROW}, {'?', NARROW}, {';', NARROW}, {':', FULL}};
 
+    int marks = 0;
+    for (const auto& [mark, space] : SPACE_BEFORE) {
+        for (auto at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+            EXPECT_TRUE(text.substr(0, at).ends_with(space)) << where << " at " << at;
+            ++marks;
+        }
+    }
+    return marks;
+}
+
+TEST(French, SetsNoBreakSpacesBeforeHighPunctuation)
+{
     plib::DynamicMap<std::string> table;
     table.deserialize(test::readFile(test::projectResources() + "/texts/local_fr.xml").c_str());
     int marks = 0;
-    for (const auto& [id, value] : table) {
-        const std::string& text = value.cast<std::string>();
-        for (const auto& [mark, space] : SPACE_BEFORE) {
-            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
-                const std::string_view before = std::string_view(text).substr(0, at);
-                EXPECT_TRUE(before.ends_with(space)) << id << " at " << at;
-                ++marks;
-            }
-        }
+    for (const auto& [id, value] : table)
+        marks += expectFrenchSpacesBeforeHighPunctuation(value.cast<std::string>(), id);
+    EXPECT_GT(marks, 0);
+}
+
+TEST(French, SetsNoBreakSpacesBeforeHighPunctuationInTheSoftwareCatalogue)
+{
+    const std::string entry =
+        test::readFile(test::projectResources() + "/../desktop/com.quorvel.korvanthine.metainfo.xml");
+    constexpr std::string_view FRENCH = "xml:lang=\"fr\">";
+    int marks = 0;
+    for (auto at = entry.find(FRENCH); at != std::string::npos; at = entry.find(FRENCH, at + 1)) {
+        const std::size_t start = at + FRENCH.size();
+        const std::string_view text = std::string_view(entry).substr(start, entry.find('<', start) - start);
+        marks += expectFrenchSpacesBeforeHighPunctuation(text, plib::make_str("the text at %0", start));
     }
     EXPECT_GT(marks, 0);
 }
