@@ -9,7 +9,7 @@ set -euo pipefail
 
 readonly PATIENCE=100 # seconds
 
-program=$1
+program=$(realpath "$1")
 home=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 folder=$home/data/korvanthine
