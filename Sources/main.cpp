@@ -39,5 +39,6 @@ int main()
                                                .folderName = "korvanthine",
                                                .windowSize = {GameApp::DESIGN_WIDTH, GameApp::DESIGN_HEIGHT},
                                                .fingerKeys = thumbKeys(),
-                                               .icon = "icons/korvanthine_64.png"});
+                                               .icon = "icons/korvanthine_64.png",
+                                               .ownsWritableFolder = true});
 }

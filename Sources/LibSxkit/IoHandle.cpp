@@ -3,9 +3,12 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "plib/Io.h"
+#include "plib/System.h"
 #include "plib/Thread.h"
 
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <string>
 
 using Buffer = plib::shared_buf<char>;
@@ -67,6 +70,15 @@ void IoHandle::finish()
 {
     // A lock that another program holds must not keep the process from ending.
     plib::io::prepareToQuit();
+    std::thread lastTimer;
+    if (const auto lock = plib::waithandle::create(&queueLock)) {
+        ending = true;
+        queueJobsDueBy(std::numeric_limits<long long>::max());
+        // Nothing starts a timer any more, so it is this thread's to join.
+        lastTimer = std::move(timer);
+    }
+    if (lastTimer.joinable())
+        lastTimer.join();
     waitUntilIdle();
 }
 
@@ -151,6 +163,28 @@ bool IoHandle::checkFileExists(const char* name)
 void IoHandle::process(const Job& job)
 {
     const auto lock = plib::waithandle::create(&queueLock);
+    queue(job);
+}
+
+bool IoHandle::processLater(long long delayMs, const Job& job)
+{
+    const auto lock = plib::waithandle::create(&queueLock);
+    if (ending)
+        return false;
+    laterJobs.emplace(plib::steadyNow() + delayMs, job);
+    laterJobsChanged.notify_all();
+    if (timerRunning)
+        return true;
+    // The last timer has nothing left to do but return.
+    if (timer.joinable())
+        timer.join();
+    timer = std::thread([this] { keepTime(); });
+    timerRunning = true;
+    return true;
+}
+
+void IoHandle::queue(const Job& job)
+{
     jobQueue.push(job);
     if (workerRunning)
         return;
@@ -161,9 +195,32 @@ void IoHandle::process(const Job& job)
     workerRunning = true;
 }
 
+void IoHandle::queueJobsDueBy(long long moment)
+{
+    const auto due = laterJobs.upper_bound(moment);
+    for (auto job = laterJobs.begin(); job != due; ++job)
+        queue(job->second);
+    laterJobs.erase(laterJobs.begin(), due);
+    laterJobsChanged.notify_all();
+}
+
+void IoHandle::keepTime()
+{
+    std::unique_lock lock(queueLock);
+    while (!laterJobs.empty()) {
+        const long long now = plib::steadyNow();
+        if (const long long wait = laterJobs.begin()->first - now; wait > 0)
+            laterJobsChanged.wait_for(lock, std::chrono::milliseconds(wait));
+        else
+            queueJobsDueBy(now);
+    }
+    timerRunning = false;
+}
+
 void IoHandle::waitUntilIdle()
 {
     std::unique_lock lock(queueLock);
+    queueJobsDueBy(plib::steadyNow());
     becameIdle.wait(lock, [this] { return !workerRunning; });
     if (worker.joinable())
         worker.join();

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -16,13 +17,15 @@ namespace sxlib {
 
 /// The game's access to its resources and to its own files in the writable folder. Whatever takes a
 /// callback is a job for one worker thread, which exists only while there is work and runs the jobs in
-/// order. Callbacks run on that thread; `scheduleFunc` is their way back to the main one.
+/// order. Callbacks run on that thread; `scheduleFunc` is their way back to the main one. A job for
+/// later waits on a timer thread of its own, which also exists only while there is such a job.
 ///
 /// A file that was read through a link is written back through it, for as long as the link leads to
 /// the same file: that file is replaced in its own folder, and the link stays. Any other link at a
 /// written name is replaced, and what it leads to is never written.
 ///
-/// When the process exits, the jobs that are still waiting run before any static object is destroyed.
+/// When the process exits, the jobs that are still waiting, those for later too, run before any static
+/// object is destroyed.
 class IoHandle {
 public:
     using Job = std::function<void()>;
@@ -48,7 +51,12 @@ public:
 
     /// Queues a job. A job may queue further ones.
     void process(const Job& job);
-    /// Returns once every job has run, those queued by jobs too. Not to be called by a job.
+    /// Queues a job once `delayMs` have passed on the steady clock, which goes on in the background and
+    /// without the focus, or as soon as the process begins to end. Once it has begun, nothing is left
+    /// for later: the job is dropped, and the result is false.
+    bool processLater(long long delayMs, const Job& job);
+    /// Returns once every job has run, those queued by jobs too, and those for later that are due by
+    /// now. Not to be called by a job.
     void waitUntilIdle();
 
 private:
@@ -61,8 +69,13 @@ private:
     /// Where a job reads or writes the file at `path`.
     std::string readingPlace(const std::string& path);
     std::string writingPlace(const std::string& path);
-    /// Lets the jobs that are left end soon, and waits for them.
+    /// Lets the jobs that are left end soon, runs those for later at once, and waits for them all.
     void finish();
+    /// These need `queueLock`.
+    void queue(const Job& job);
+    void queueJobsDueBy(long long moment);
+    /// The timer thread: it queues each job for later when it is due.
+    void keepTime();
 
     /// The files that were read through the link at each path. Only jobs touch it.
     std::unordered_map<std::string, std::string> linkedFiles;
@@ -73,6 +86,12 @@ private:
     std::queue<Job> jobQueue;
     std::condition_variable becameIdle;
     std::thread worker;
+    /// Jobs for later, by the moment on the steady clock when they are due.
+    std::multimap<long long, Job> laterJobs;
+    bool timerRunning = false;
+    bool ending = false;
+    std::condition_variable laterJobsChanged;
+    std::thread timer;
 };
 
 } // namespace sxlib

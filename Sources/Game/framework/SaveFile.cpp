@@ -8,9 +8,15 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace {
+
+/// How long a save that did not land waits before it is tried again.
+constexpr long long RETRY_DELAY_SECONDS = 5;
+constexpr long long RETRY_DELAY_MS = RETRY_DELAY_SECONDS * 1000;
 
 enum class Outcome {
     Read,
@@ -89,9 +95,102 @@ Outcome takeIn(const std::string& path, const plib::shared_buf<char>& content, c
 
 } // namespace
 
+struct SaveFile::Saves : std::enable_shared_from_this<Saves> {
+    explicit Saves(const char* name) : name(name) {}
+
+    /// Hands the newest text to the worker; `again` if it has been handed over before. Needs `lock`.
+    void write(bool again);
+    /// How save `number` went, on the worker.
+    void settle(unsigned number, bool again, bool written, int reason);
+    /// The job that tries the due save again, unless a later one has made it moot.
+    void retry();
+    void tell(int reason) const;
+    void drop();
+
+    const char* const name;
+    std::mutex lock;
+    /// Nothing that is still to come is written: the file's object is gone, or reads the file anew.
+    bool dropped = false;
+    /// The count of saves so far; the last of them is the one that counts.
+    unsigned handedOver = 0;
+    plib::shared_buf<char> newest;
+    /// The number of the newest save if it has not landed, or 0.
+    unsigned due = 0;
+    bool retryQueued = false;
+    /// Why the save that is due failed last, as the log has already been told.
+    int toldReason = 0;
+};
+
+void SaveFile::Saves::write(bool again)
+{
+    sxlib::IoHandle::instance().writeTextFile(
+        name, newest, [self = shared_from_this(), number = handedOver, again](bool written) {
+            self->settle(number, again, written, errno);
+        });
+}
+
+void SaveFile::Saves::settle(unsigned number, bool again, bool written, int reason)
+{
+    const std::lock_guard guard(lock);
+    const bool isNewest = number == handedOver && !dropped;
+    if (written) {
+        if (isNewest && due != 0)
+            engine::log("SaveFile: %s is saved now.", name);
+        if (isNewest)
+            due = toldReason = 0;
+        return;
+    }
+    // A line every few seconds, for as long as a lock stays held or the disk full, would be too many.
+    if (!again || reason != toldReason)
+        tell(reason);
+    if (!isNewest)
+        return;
+    due = number;
+    toldReason = reason;
+    if (retryQueued)
+        return;
+    retryQueued = sxlib::IoHandle::instance().processLater(RETRY_DELAY_MS,
+                                                           [self = shared_from_this()] { self->retry(); });
+    if (!retryQueued)
+        engine::log("SaveFile: %s could not be saved before the end, so it keeps what it held before.", name);
+    else if (!again)
+        engine::log("SaveFile: %s is tried again every %lld s until it is saved.", name, RETRY_DELAY_SECONDS);
+}
+
+void SaveFile::Saves::retry()
+{
+    const std::lock_guard guard(lock);
+    retryQueued = false;
+    // Written while the lock is held, so that a save that comes later is also written later.
+    if (due == handedOver && due != 0 && !dropped)
+        write(true);
+}
+
+void SaveFile::Saves::tell(int reason) const
+{
+    if (reason == EWOULDBLOCK)
+        engine::log("SaveFile: %s is not saved, because another program keeps its folder locked.", name);
+    else
+        engine::log("SaveFile: %s is not saved: %s", name, std::generic_category().message(reason).c_str());
+}
+
+void SaveFile::Saves::drop()
+{
+    const std::lock_guard guard(lock);
+    dropped = true;
+}
+
+SaveFile::SaveFile(const char* name) : name(name), saves(std::make_shared<Saves>(name)) {}
+
+SaveFile::~SaveFile()
+{
+    saves->drop();
+}
+
 void SaveFile::load(Reader read, std::function<void()> startAfresh)
 {
     writable = true;
+    std::exchange(saves, std::make_shared<Saves>(name))->drop();
     const std::string path = engine::files().getWritableFolder() + name;
     sxlib::IoHandle::instance().readTextFile(name, [=, this](const plib::shared_buf<char>& content) {
         const Outcome outcome = takeIn(path, content, read);
@@ -104,21 +203,15 @@ void SaveFile::load(Reader read, std::function<void()> startAfresh)
     });
 }
 
-void SaveFile::save(const std::string& text) const
+void SaveFile::save(const std::string& text)
 {
     if (!writable) {
         engine::log("SaveFile: %s is not saved, because that would destroy the old one.", name);
         return;
     }
 
-    const auto buffer = plib::make_charbuf(text.c_str(), static_cast<unsigned>(text.size()));
-    sxlib::IoHandle::instance().writeTextFile(name, buffer, [name = name](bool written) {
-        if (written)
-            return;
-        if (errno == EWOULDBLOCK)
-            engine::log("SaveFile: %s is not saved, because another program keeps its folder locked.", name);
-        else
-            engine::log("SaveFile: %s is not saved: %s", name,
-                        std::generic_category().message(errno).c_str());
-    });
+    const std::lock_guard guard(saves->lock);
+    ++saves->handedOver;
+    saves->newest = plib::make_charbuf(text.c_str(), static_cast<unsigned>(text.size()));
+    saves->write(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 /// One of the game's own files in the writable folder. It sees to it that nothing of the player's is
@@ -12,15 +13,26 @@ public:
     /// Takes in the file's text, or throws and changes nothing if that is damaged.
     using Reader = std::function<void(const char* text)>;
 
-    explicit SaveFile(const char* name) : name(name) {}
+    explicit SaveFile(const char* name);
+    /// A save that is still due is dropped.
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
 
     /// Runs `read` on the file worker. If there is no usable file, `startAfresh` runs on the main
     /// thread in a later frame.
     void load(Reader read, std::function<void()> startAfresh);
-    /// Writes on the file worker. A failure is logged, and the next save tries again.
-    void save(const std::string& text) const;
+    /// Writes on the file worker. A save that does not land, because another program kept the folder
+    /// locked or the disk was full, is logged and stays due: it is tried again a few seconds later, by
+    /// itself, and once more when the process ends, until it lands. A later save makes it moot, since
+    /// the newest text is the one that counts, and so does a load.
+    void save(const std::string& text);
 
 private:
+    /// What the main thread and the file worker share of the saves.
+    struct Saves;
+
     const char* name = nullptr;
     bool writable = true;
+    std::shared_ptr<Saves> saves;
 };

@@ -4,6 +4,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/Error.h"
+#include "engine/desktop/FolderClaim.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/desktop/UserEnvironment.h"
 #include "engine/desktop/WindowEvents.h"
@@ -118,6 +119,9 @@ private:
 
 int runOnDesktop(Application& application, const DesktopOptions& options)
 {
+    if (options.ownsWritableFolder &&
+        !claimWritableFolder(findWritableFolder(options.folderName), options.title))
+        return EXIT_FAILURE;
     catchEndSignals();
     std::unique_ptr<DesktopLoop> loop;
     try {

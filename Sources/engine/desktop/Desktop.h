@@ -28,6 +28,9 @@ struct DesktopOptions {
     std::vector<FingerKey> fingerKeys = {};
     /// The window's icon: an image in the resources, by its path from their root.
     std::string icon = {};
+    /// Whether the writable folder is this program's alone while it runs: a second start on the same
+    /// folder then says that it is already running, and ends before it reads or writes a file.
+    bool ownsWritableFolder = false;
 };
 
 /// Runs `application` in a window until it quits, the window is closed, or SIGINT, SIGTERM or SIGHUP

@@ -3,6 +3,7 @@
 #include "Game/framework/LocalData.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/TestClock.h"
 
 #include <gmock/gmock.h>
 
@@ -196,6 +197,10 @@ TEST_F(SaveHazards, TheGameStartsAndGoesOnInAReadOnlyFolder)
 
     clearALevelAndSave();
     EXPECT_EQ(game.savedRecords().clearCount, 2);
+    // Nothing saved the settings again, but they were due, and land by themselves.
+    test::advanceClock(10'000);
+    game.waitForFiles();
+    EXPECT_TRUE(fs::is_regular_file(folder / "AppConf.xml"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
+#include "support/TestClock.h"
 
 #include <gmock/gmock.h>
 
@@ -142,6 +143,23 @@ TEST_F(IoHandleTest, NoJobIsLostWhileWorkersComeAndGo)
     EXPECT_EQ(ran, expected);
 }
 
+TEST_F(IoHandleTest, AJobForLaterRunsOnTheWorkerWhenItIsDueWithNothingElseGoingOn)
+{
+    constexpr long long DELAY_MS = 50;
+    std::promise<std::thread::id> ran;
+    auto done = ran.get_future();
+    ASSERT_TRUE(io.processLater(DELAY_MS, [&] { ran.set_value(std::this_thread::get_id()); }));
+    io.waitUntilIdle();
+    test::advanceClock(DELAY_MS - 1);
+    io.waitUntilIdle();
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+    // No frame and no wait for the worker: the timer sees the time by itself.
+    test::advanceClock(1);
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(done.get(), std::this_thread::get_id());
+}
+
 /// Exits with many jobs waiting, which use a static object that is younger than the file worker.
 [[noreturn]] void exitWithJobsWaiting(int jobs)
 {
@@ -165,6 +183,31 @@ TEST(IoHandleDeathTest, WaitingJobsRunAtExitBeforeAnyStaticIsDestroyed)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(exitWithJobsWaiting(20000), testing::ExitedWithCode(0), "^20000 jobs came before the end");
+}
+
+/// Exits with a job for an hour later, which tries to leave one more for later.
+[[noreturn]] void exitWithAJobForLater()
+{
+    struct Outcome {
+        ~Outcome() { std::fprintf(stderr, "ran: %d, one more for later: %d", ran, keptOneMore); }
+        bool ran = false;
+        bool keptOneMore = false;
+    };
+    constexpr long long HOUR_MS = 3'600'000;
+    engine::setLogSink([](const std::string&) {});
+    IoHandle& io = IoHandle::instance();
+    static Outcome outcome;
+    io.processLater(HOUR_MS, [] {
+        outcome.ran = true;
+        outcome.keptOneMore = IoHandle::instance().processLater(0, [] {});
+    });
+    std::exit(0);
+}
+
+TEST(IoHandleDeathTest, AtExitAJobForLaterRunsAtOnceAndLeavesNothingForLater)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWithAJobForLater(), testing::ExitedWithCode(0), "^ran: 1, one more for later: 0$");
 }
 
 } // namespace
