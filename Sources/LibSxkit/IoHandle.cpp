@@ -5,6 +5,7 @@
 #include "plib/Io.h"
 #include "plib/Thread.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -95,7 +96,9 @@ void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
     engine::log("File::readTextFile(): %s", path.c_str());
     process([this, path, cb] {
         const Buffer text = plib::io::readTextFile(readingPlace(path).c_str());
+        const int reason = errno;
         engine::log("File::readTextFile() callback: \n%s", text ? text.get() : "");
+        errno = reason;
         cb(text);
     });
 }

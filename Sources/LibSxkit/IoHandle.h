@@ -38,7 +38,8 @@ public:
     /// Here a missing file ends the process, as does any exception that leaves a job.
     void loadResourceFile(const char* name, const ReadCallback& cb);
 
-    /// `cb` gets the text with its NUL, or the empty buffer if the file cannot be read.
+    /// `cb` gets the text with its NUL, or the empty buffer if the file cannot be read, and then
+    /// `errno` tells why.
     void readTextFile(const char* name, const ReadCallback& cb);
     /// Replaces the file with the text up to its first NUL.
     void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {});

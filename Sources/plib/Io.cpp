@@ -55,28 +55,44 @@ File adopt(int descriptor, const char* mode)
 /// to be read could stall for ever.
 File openRegularFile(const char* path, struct stat& status)
 {
-    const int descriptor = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > INT_MAX) {
-        if (descriptor >= 0)
-            close(descriptor);
+    if (!path) {
+        errno = EINVAL;
         return nullptr;
     }
-    return adopt(descriptor, "rb");
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    int reason = 0;
+    if (fstat(descriptor, &status) != 0)
+        reason = errno;
+    else if (!S_ISREG(status.st_mode))
+        reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    else if (status.st_size > INT_MAX)
+        reason = EFBIG;
+    if (reason == 0)
+        return adopt(descriptor, "rb");
+    close(descriptor);
+    errno = reason;
+    return nullptr;
 }
 
 /// Reads a file into a buffer that has `padding` zero bytes behind the content.
 shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
 {
     struct stat status {};
-    const File file = openRegularFile(path, status);
+    File file = openRegularFile(path, status);
     if (!file)
         return {};
 
     const auto length = static_cast<unsigned>(status.st_size);
     shared_buf<char> buffer(length + padding);
-    if (std::fread(buffer.get(), 1, length, file.get()) != length)
+    if (std::fread(buffer.get(), 1, length, file.get()) != length) {
+        // Without an error the file was cut short while it was read.
+        const int reason = std::ferror(file.get()) ? errno : EIO;
+        file.reset();
+        errno = reason;
         return {};
+    }
     if (size)
         *size = length;
     return buffer;

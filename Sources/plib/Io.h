@@ -13,9 +13,9 @@ constexpr long long LOCK_PATIENCE_MS = 3000;
 /// Whether the file can be opened for reading.
 bool isFileExists(const char* path);
 
-/// The file's bytes with a NUL behind them, or the empty buffer if they cannot all be read. Anything
-/// but a regular file (a folder, a pipe, a device) cannot be read, and is refused without waiting.
-/// On success `size`, if given, receives the size of the file.
+/// The file's bytes with a NUL behind them, or the empty buffer with `errno` set if they cannot all be
+/// read. Anything but a regular file (a folder, a pipe, a device) cannot be read, and is refused
+/// without waiting. On success `size`, if given, receives the size of the file.
 shared_buf<char> readTextFile(const char* path, unsigned* size = nullptr);
 
 /// As `readTextFile`, without the NUL. An empty file throws `plib::error`.

@@ -8,12 +8,14 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using test::linesOf;
@@ -507,6 +509,63 @@ TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
     records.increaseCubicCount();
     records.save();
     EXPECT_EQ(game.savedRecords().cubicCount, 2147483647);
+}
+
+/// Leaves no descriptor to be had, for as long as it lives, so that every open fails.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft()
+    {
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
+    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
+    ~NoDescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
+TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreReadAtTheNextStart)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file(RECORDS);
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"in the save folder", [&] { test::writeFile(pathOf(RECORDS), sample("records_v2.xml")); }},
+        {"through a link",
+         [&] {
+             test::writeFile(kept, sample("records_v2.xml"));
+             fs::create_symlink(kept, pathOf(RECORDS));
+         }},
+    };
+    for (const auto& [place, make] : places) {
+        SCOPED_TRACE(place);
+        game.waitForFiles();
+        fs::remove(pathOf(RECORDS));
+        make();
+        const fs::file_type planted = fs::symlink_status(pathOf(RECORDS)).type();
+        {
+            const NoDescriptorsLeft none;
+            records.load();
+            game.waitForFiles();
+        }
+        while (!records.isLoaded())
+            game.step();
+        records.increaseClearCount();
+        records.save();
+
+        EXPECT_EQ(contentOf(RECORDS), sample("records_v2.xml"));
+        EXPECT_EQ(fs::symlink_status(pathOf(RECORDS)).type(), planted);
+        EXPECT_EQ(std::distance(fs::directory_iterator(game.writableFolder()), {}), 1);
+        EXPECT_TRUE(log.contains("LocalData.xml cannot be read (Too many open files). It stays as it is"));
+        EXPECT_TRUE(log.contains("LocalData.xml is not saved, because that would destroy the old one."));
+
+        load(records);
+        expectSampleProgress();
+    }
+    EXPECT_FALSE(log.contains("damaged"));
 }
 
 } // namespace
