@@ -33,11 +33,11 @@ Buffer readResource(const std::string& name)
     return buffer;
 }
 
-bool writeText(const std::string& path, const Buffer& text)
+bool writeText(const std::string& path, const Buffer& text, plib::io::Folder folder)
 {
     const char* bytes = text.get();
-    return bytes &&
-           plib::io::writeBinaryFile(path.c_str(), bytes, static_cast<unsigned>(strnlen(bytes, text.size())));
+    return bytes && plib::io::writeBinaryFile(path.c_str(), bytes,
+                                              static_cast<unsigned>(strnlen(bytes, text.size())), folder);
 }
 
 } // namespace
@@ -108,7 +108,9 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
     const std::string path = writablePath(name);
     engine::log("File::writeTextFile(): %s", path.c_str());
     process([this, path, text = std::move(text), cb] {
-        const bool written = writeText(writingPlace(path), text);
+        const std::string place = writingPlace(path);
+        const plib::io::Folder folder = place == path ? plib::io::Folder::Own : plib::io::Folder::Theirs;
+        const bool written = writeText(place, text, folder);
         if (cb)
             cb(written);
     });

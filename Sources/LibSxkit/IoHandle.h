@@ -19,8 +19,8 @@ namespace sxlib {
 /// order. Callbacks run on that thread; `scheduleFunc` is their way back to the main one.
 ///
 /// A file that was read through a link is written back through it, for as long as the link leads to
-/// the same file: that file is replaced in its own folder, and the link stays. Any other link at a
-/// written name is replaced, and what it leads to is never written.
+/// the same file: that file is replaced in its own folder, where nothing else is touched, and the link
+/// stays. Any other link at a written name is replaced, and what it leads to is never written.
 ///
 /// When the process exits, the jobs that are still waiting run before any static object is destroyed.
 class IoHandle {

@@ -151,6 +151,37 @@ TEST(Io, AWriteLandsWhereTheFolderCannotBeSyncedAndTheLogSaysSoOnce)
                 testing::Contains(testing::HasSubstr("cannot be synced (Invalid argument)")).Times(1));
 }
 
+TEST(Io, AWriteKeepsThePermissionsOfTheFileThatItReplaces)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    const mode_t usual = umask(0);
+    const struct {
+        int old; ///< -1 where no file stands.
+        mode_t mask;
+        int expected;
+    } cases[] = {
+        {0600, 022, 0600}, {0444, 022, 0444}, {0640, 002, 0640}, {0644, 077, 0644},
+        {0666, 022, 0666}, {-1, 022, 0644},   {-1, 077, 0600},
+    };
+    for (const auto& [old, mask, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << old << " under the umask " << mask);
+        fs::remove(path);
+        if (old >= 0) {
+            test::writeFile(path, "old");
+            fs::permissions(path, static_cast<fs::perms>(old));
+        }
+        umask(mask);
+        const bool written = io::writeTextFile(path.c_str(), "new");
+        umask(0);
+        EXPECT_TRUE(written);
+        EXPECT_EQ(test::readFile(path), "new");
+        const fs::perms found = fs::status(path).permissions();
+        EXPECT_EQ(found, static_cast<fs::perms>(expected)) << std::oct << static_cast<int>(found);
+    }
+    umask(usual);
+}
+
 TEST(Io, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
 {
     const test::TempFolder folder;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 
 using test::linesOf;
 using test::replaced;
@@ -130,6 +131,18 @@ protected:
         EXPECT_EQ(contentOf(shelter), damaged);
         EXPECT_EQ(contentOf(name), defaults) << damaged;
         EXPECT_TRUE(log.contains(shelter));
+    }
+
+    /// Loads both files, and then saves one more clear and the music at half its volume.
+    void loadAndSaveAClearAndHalfTheMusic()
+    {
+        load(settings);
+        load(records);
+        records.increaseClearCount();
+        records.save();
+        settings.setVolumeBgm(0.5f);
+        settings.save();
+        game.waitForFiles();
     }
 
     test::LogCapture log;
@@ -566,6 +579,64 @@ TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreRea
         expectSampleProgress();
     }
     EXPECT_FALSE(log.contains("damaged"));
+}
+
+/// The names in a folder, with what stands at each.
+std::map<std::string, fs::file_type> entriesOf(const fs::path& folder)
+{
+    std::map<std::string, fs::file_type> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries[entry.path().filename()] = entry.symlink_status().type();
+    return entries;
+}
+
+TEST_F(SaveFiles, ASaveThroughALinkTouchesNothingButTheFileThatItLeadsTo)
+{
+    const test::TempFolder elsewhere;
+    test::writeFile(elsewhere.file(RECORDS), sample("records_v2.xml"));
+    test::writeFile(elsewhere.file(SETTINGS), sample("settings.xml"));
+    for (const char* name : {RECORDS, SETTINGS})
+        fs::create_symlink(elsewhere.file(name), pathOf(name));
+    const std::string mine = elsewhere.file("LocalData.xml.tmp");
+    test::writeFile(mine, "the player's own");
+    test::writeFile(elsewhere.file("AppConf.xml.tmp/inside"), "kept");
+    fs::create_symlink(elsewhere.file("nothing"), elsewhere.file("AppConf.xml.2.tmp"));
+    const auto before = entriesOf(elsewhere.path());
+
+    loadAndSaveAClearAndHalfTheMusic();
+
+    EXPECT_EQ(Records::parse(test::readFile(elsewhere.file(RECORDS)).c_str()).clearCount, 5);
+    EXPECT_THAT(test::readFile(elsewhere.file(SETTINGS)), HasSubstr(">0.500000<"));
+    EXPECT_EQ(entriesOf(elsewhere.path()), before);
+    EXPECT_EQ(test::readFile(mine), "the player's own");
+    EXPECT_EQ(test::readFile(elsewhere.file("AppConf.xml.tmp/inside")), "kept");
+    EXPECT_EQ(fs::read_symlink(elsewhere.file("AppConf.xml.2.tmp")), elsewhere.file("nothing"));
+    EXPECT_FALSE(log.contains("in the way"));
+}
+
+TEST_F(SaveFiles, ASaveKeepsThePermissionsOfTheFileThatItReplacesAndAHardLinkKeepsTheOldText)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file(RECORDS);
+    test::writeFile(kept, sample("records_v2.xml"));
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink(kept, pathOf(RECORDS));
+    test::writeFile(pathOf(SETTINGS), sample("settings.xml"));
+    fs::permissions(pathOf(SETTINGS), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(pathOf(SETTINGS), elsewhere.file("hard link"));
+
+    loadAndSaveAClearAndHalfTheMusic();
+
+    const auto octal = [](const std::string& path) {
+        std::ostringstream digits;
+        digits << std::oct << static_cast<int>(fs::status(path).permissions());
+        return digits.str();
+    };
+    EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
+    EXPECT_EQ(octal(kept), "440");
+    EXPECT_THAT(contentOf(SETTINGS), HasSubstr(">0.500000<"));
+    EXPECT_EQ(octal(pathOf(SETTINGS)), "600");
+    EXPECT_EQ(test::readFile(elsewhere.file("hard link")), sample("settings.xml"));
 }
 
 } // namespace
