@@ -109,8 +109,10 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
     engine::log("File::writeTextFile(): %s", path.c_str());
     process([this, path, text = std::move(text), cb] {
         const std::string place = writingPlace(path);
-        const plib::io::Folder folder = place == path ? plib::io::Folder::Own : plib::io::Folder::Theirs;
-        const bool written = writeText(place, text, folder);
+        const bool own = place == path;
+        if (own && engine::files().makeWritableFolder())
+            engine::log("File::writeTextFile(): the folder of %s was gone, and is made again", path.c_str());
+        const bool written = writeText(place, text, own ? plib::io::Folder::Own : plib::io::Folder::Theirs);
         if (cb)
             cb(written);
     });

@@ -20,7 +20,8 @@ namespace sxlib {
 ///
 /// A file that was read through a link is written back through it, for as long as the link leads to
 /// the same file: that file is replaced in its own folder, where nothing else is touched, and the link
-/// stays. Any other link at a written name is replaced, and what it leads to is never written.
+/// stays. Any other link at a written name is replaced, and what it leads to is never written. A
+/// writable folder that has gone is made again by the next write.
 ///
 /// When the process exits, the jobs that are still waiting run before any static object is destroyed.
 class IoHandle {

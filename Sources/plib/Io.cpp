@@ -158,6 +158,15 @@ int createAtFreeName(const char* path, std::optional<mode_t> permissions, std::s
     }
 }
 
+/// Sets aside what stands at the name of the file and is neither a file nor a link: a rename would
+/// fail on a folder, and destroy a pipe or a socket.
+void makeWay(const char* path)
+{
+    struct stat status {};
+    if (lstat(path, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        keepAside(path);
+}
+
 bool writeToDisk(int descriptor, const void* data, unsigned n)
 {
     const File file = adopt(descriptor, "wb");
@@ -260,8 +269,12 @@ bool writeBinaryFile(const char* path, const void* data, unsigned n, Folder fold
     std::string temporary = folder == Folder::Own ? std::string(path) + ".tmp" : std::string();
     const int descriptor = folder == Folder::Own ? createAtFixedName(temporary, permissions)
                                                  : createAtFreeName(path, permissions, temporary);
-    if (writeToDisk(descriptor, data, n) && std::rename(temporary.c_str(), path) == 0)
-        return lock.sync();
+    if (writeToDisk(descriptor, data, n)) {
+        if (folder == Folder::Own)
+            makeWay(path);
+        if (std::rename(temporary.c_str(), path) == 0)
+            return lock.sync();
+    }
 
     const int reason = errno;
     if (!temporary.empty())

@@ -24,7 +24,8 @@ shared_buf<char> readBinaryfile(const char* path, unsigned* size = nullptr);
 /// Whose folder a written file stands in, which decides what else in it a write may touch.
 enum class Folder {
     /// The writer's own. One fixed temporary name serves every write, so that the next write clears
-    /// away what a killed one left; a folder that stands there is set aside.
+    /// away what a killed one left; whatever stands there, or stands at the file's own name and is
+    /// neither a file nor a link, is set aside.
     Own,
     /// Someone else's, reached through a link. The temporary file takes a name that is free, and no
     /// entry but the file itself is touched.

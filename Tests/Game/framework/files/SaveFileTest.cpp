@@ -513,11 +513,15 @@ TEST_F(SaveFiles, NoLinkMakesTheGameWriteOverAFileThatItDidNotReadAsItsOwn)
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
 {
     load(records, RECORDS, replaced(sample("records_v2.xml"), ">222<", ">2147483647<"));
-    std::filesystem::remove_all(game.writableFolder());
+    // A file in the folder's place, where no folder can be made again.
+    const fs::path folder = fs::path(game.writableFolder()).parent_path();
+    std::filesystem::remove_all(folder);
+    test::writeFile(folder, "");
     records.save();
     game.waitForFiles();
-    EXPECT_TRUE(log.contains("LocalData.xml is not saved: No such file or directory"));
+    EXPECT_TRUE(log.contains("LocalData.xml is not saved: Not a directory"));
 
+    std::filesystem::remove(folder);
     std::filesystem::create_directory(game.writableFolder());
     records.increaseCubicCount();
     records.save();
@@ -579,6 +583,41 @@ TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreRea
         expectSampleProgress();
     }
     EXPECT_FALSE(log.contains("damaged"));
+}
+
+TEST_F(SaveFiles, ASaveMakesAgainAFolderThatWentAndSetsAsideWhatIsNoFileAtItsName)
+{
+    load(settings);
+    load(records);
+    game.waitForFiles();
+    fs::remove_all(game.writableFolder());
+    records.increaseClearCount();
+    records.save();
+    game.waitForFiles();
+    ASSERT_TRUE(fs::is_regular_file(pathOf(RECORDS))) << "no save where the folder went";
+    EXPECT_EQ(game.savedRecords().clearCount, 1);
+    EXPECT_TRUE(log.contains("was gone, and is made again"));
+
+    const std::pair<const char*, std::function<void(const std::string&)>> entries[] = {
+        {"a folder", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    int count = 0;
+    for (const auto& [kind, make] : entries) {
+        SCOPED_TRACE(kind);
+        game.waitForFiles();
+        fs::remove(pathOf(SETTINGS));
+        make(pathOf(SETTINGS));
+        const fs::file_type planted = fs::symlink_status(pathOf(SETTINGS)).type();
+        settings.setVolumeBgm(float(count % 2));
+        settings.save();
+
+        const std::string shelter = pathOf(SETTINGS) + (++count == 1 ? "" : ".2") + ".damaged";
+        EXPECT_THAT(contentOf(SETTINGS), HasSubstr(count == 1 ? ">0.000000<" : ">1.000000<"));
+        EXPECT_EQ(fs::symlink_status(shelter).type(), planted);
+        EXPECT_TRUE(log.contains("AppConf.xml was in the way, and is kept as " + shelter));
+    }
+    EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".damaged/inside"), "kept");
 }
 
 /// The names in a folder, with what stands at each.
