@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -528,35 +528,38 @@ TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
     EXPECT_EQ(game.savedRecords().cubicCount, 2147483647);
 }
 
-/// Leaves no descriptor to be had, for as long as it lives, so that every open fails.
-class NoDescriptorsLeft {
+/// Lets the threads that this one starts meanwhile, the file worker among them, reach files as another
+/// user does: one who may change the folders, but may not read root's own files.
+class AsAnotherUser {
 public:
-    NoDescriptorsLeft()
-    {
-        getrlimit(RLIMIT_NOFILE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
-    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
-    ~NoDescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &usual); }
+    AsAnotherUser() { setfsuid(NOBODY); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    ~AsAnotherUser() { setfsuid(0); }
 
 private:
-    rlimit usual{};
+    static constexpr uid_t NOBODY = 65534;
 };
 
 TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreReadAtTheNextStart)
 {
     const test::TempFolder elsewhere;
     const std::string kept = elsewhere.file(RECORDS);
+    const auto writeOwnRecords = [](const std::string& path) {
+        test::writeFile(path, sample("records_v2.xml"));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    };
     const std::pair<const char*, std::function<void()>> places[] = {
-        {"in the save folder", [&] { test::writeFile(pathOf(RECORDS), sample("records_v2.xml")); }},
+        {"in the save folder", [&] { writeOwnRecords(pathOf(RECORDS)); }},
         {"through a link",
          [&] {
-             test::writeFile(kept, sample("records_v2.xml"));
+             writeOwnRecords(kept);
              fs::create_symlink(kept, pathOf(RECORDS));
          }},
     };
+    for (const fs::path& folder : {fs::path(game.writableFolder()), elsewhere.path()})
+        fs::permissions(folder, fs::perms::all);
+
     for (const auto& [place, make] : places) {
         SCOPED_TRACE(place);
         game.waitForFiles();
@@ -564,7 +567,7 @@ TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreRea
         make();
         const fs::file_type planted = fs::symlink_status(pathOf(RECORDS)).type();
         {
-            const NoDescriptorsLeft none;
+            const AsAnotherUser someoneElse;
             records.load();
             game.waitForFiles();
         }
@@ -576,7 +579,7 @@ TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreRea
         EXPECT_EQ(contentOf(RECORDS), sample("records_v2.xml"));
         EXPECT_EQ(fs::symlink_status(pathOf(RECORDS)).type(), planted);
         EXPECT_EQ(std::distance(fs::directory_iterator(game.writableFolder()), {}), 1);
-        EXPECT_TRUE(log.contains("LocalData.xml cannot be read (Too many open files). It stays as it is"));
+        EXPECT_TRUE(log.contains("LocalData.xml cannot be read (Permission denied). It stays as it is"));
         EXPECT_TRUE(log.contains("LocalData.xml is not saved, because that would destroy the old one."));
 
         load(records);
