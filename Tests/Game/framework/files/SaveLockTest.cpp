@@ -1,4 +1,5 @@
 #include "Game/framework/LocalData.h"
+#include "LibSxkit/IoHandle.h"
 #include "plib/Io.h"
 #include "plib/System.h"
 #include "support/GameHarness.h"
@@ -19,7 +20,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -75,10 +79,39 @@ extern "C" int flock(int descriptor, int operation)
     return result;
 }
 
+namespace {
+
+/// Set in a process that is to quit: until it quits, a pause holds the tests' clock, so that the file
+/// worker cannot run ahead of the main thread on it.
+std::atomic<bool> pausesWaitForTheQuit = false;
+std::atomic<bool> quitting = false;
+
+/// Whether the main thread waits in the kernel, as it does once it waits for the file worker.
+bool mainThreadWaits()
+{
+    std::ifstream status("/proc/self/task/" + std::to_string(getpid()) + "/stat");
+    const std::string fields(std::istreambuf_iterator<char>(status), {});
+    const auto name = fields.rfind(')');
+    return name != std::string::npos && fields.compare(name, 3, ") S") == 0;
+}
+
+/// Between the start of the quit and the main thread's wait for the file worker, the quit sets the
+/// deadline that every save still to come shares, and takes no lock.
+void waitForTheQuit()
+{
+    constexpr timespec LOOK_AGAIN_AFTER{0, 1'000'000};
+    while (!quitting || !mainThreadWaits())
+        clock_nanosleep(CLOCK_MONOTONIC, 0, &LOOK_AGAIN_AFTER, nullptr);
+}
+
+} // namespace
+
 /// Stands in for the C library's: a pause takes no time, but moves the tests' clock as far.
 extern "C" int nanosleep(const timespec* duration, timespec* remaining)
 {
     constexpr long long NANOSECONDS_PER_MILLISECOND = 1'000'000;
+    if (pausesWaitForTheQuit)
+        waitForTheQuit();
     test::advanceClock(duration->tv_sec * 1000 + duration->tv_nsec / NANOSECONDS_PER_MILLISECOND);
     if (remaining)
         *remaining = {};
@@ -175,6 +208,13 @@ long long quitTime(const std::string& printed)
         long long start = plib::steadyNow();
     };
     static Stopwatch sinceTheQuit;
+    // Younger than the file worker's own guard of this thread, so gone at the quit before that acts.
+    sxlib::IoHandle::instance();
+    struct QuitSignal {
+        ~QuitSignal() { quitting = true; }
+    };
+    thread_local const QuitSignal quitSignal;
+    pausesWaitForTheQuit = true;
     for (int i = 0; i < saves; ++i)
         LocalData::instance()->save();
     std::exit(0);
