@@ -6,6 +6,7 @@
 #include "plib/System.h"
 #include "plib/Thread.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -35,11 +36,11 @@ Buffer readResource(const std::string& name)
     return buffer;
 }
 
-bool writeText(const std::string& path, const Buffer& text)
+bool writeText(const std::string& path, const Buffer& text, plib::io::Folder folder)
 {
     const char* bytes = text.get();
-    return bytes &&
-           plib::io::writeBinaryFile(path.c_str(), bytes, static_cast<unsigned>(strnlen(bytes, text.size())));
+    return bytes && plib::io::writeBinaryFile(path.c_str(), bytes,
+                                              static_cast<unsigned>(strnlen(bytes, text.size())), folder);
 }
 
 } // namespace
@@ -107,7 +108,9 @@ void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
     engine::log("File::readTextFile(): %s", path.c_str());
     process([this, path, cb] {
         const Buffer text = plib::io::readTextFile(readingPlace(path).c_str());
+        const int reason = errno;
         engine::log("File::readTextFile() callback: \n%s", text ? text.get() : "");
+        errno = reason;
         cb(text);
     });
 }
@@ -117,7 +120,11 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
     const std::string path = writablePath(name);
     engine::log("File::writeTextFile(): %s", path.c_str());
     process([this, path, text = std::move(text), cb] {
-        const bool written = writeText(writingPlace(path), text);
+        const std::string place = writingPlace(path);
+        const bool own = place == path;
+        if (own && engine::files().makeWritableFolder())
+            engine::log("File::writeTextFile(): the folder of %s was gone, and is made again", path.c_str());
+        const bool written = writeText(place, text, own ? plib::io::Folder::Own : plib::io::Folder::Theirs);
         if (cb)
             cb(written);
     });

@@ -21,8 +21,9 @@ namespace sxlib {
 /// later waits on a timer thread of its own, which also exists only while there is such a job.
 ///
 /// A file that was read through a link is written back through it, for as long as the link leads to
-/// the same file: that file is replaced in its own folder, and the link stays. Any other link at a
-/// written name is replaced, and what it leads to is never written.
+/// the same file: that file is replaced in its own folder, where nothing else is touched, and the link
+/// stays. Any other link at a written name is replaced, and what it leads to is never written. A
+/// writable folder that has gone is made again by the next write.
 ///
 /// When the process exits, the jobs that are still waiting, those for later too, run before any static
 /// object is destroyed.
@@ -41,7 +42,8 @@ public:
     /// Here a missing file ends the process, as does any exception that leaves a job.
     void loadResourceFile(const char* name, const ReadCallback& cb);
 
-    /// `cb` gets the text with its NUL, or the empty buffer if the file cannot be read.
+    /// `cb` gets the text with its NUL, or the empty buffer if the file cannot be read, and then
+    /// `errno` tells why.
     void readTextFile(const char* name, const ReadCallback& cb);
     /// Replaces the file with the text up to its first NUL.
     void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {});

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -55,50 +56,120 @@ File adopt(int descriptor, const char* mode)
 /// to be read could stall for ever.
 File openRegularFile(const char* path, struct stat& status)
 {
-    const int descriptor = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > INT_MAX) {
-        if (descriptor >= 0)
-            close(descriptor);
+    if (!path) {
+        errno = EINVAL;
         return nullptr;
     }
-    return adopt(descriptor, "rb");
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    int reason = 0;
+    if (fstat(descriptor, &status) != 0)
+        reason = errno;
+    else if (!S_ISREG(status.st_mode))
+        reason = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    else if (status.st_size > INT_MAX)
+        reason = EFBIG;
+    if (reason == 0)
+        return adopt(descriptor, "rb");
+    close(descriptor);
+    errno = reason;
+    return nullptr;
 }
 
 /// Reads a file into a buffer that has `padding` zero bytes behind the content.
 shared_buf<char> readPadded(const char* path, unsigned* size, unsigned padding)
 {
     struct stat status {};
-    const File file = openRegularFile(path, status);
+    File file = openRegularFile(path, status);
     if (!file)
         return {};
 
     const auto length = static_cast<unsigned>(status.st_size);
     shared_buf<char> buffer(length + padding);
-    if (std::fread(buffer.get(), 1, length, file.get()) != length)
+    if (std::fread(buffer.get(), 1, length, file.get()) != length) {
+        // Without an error the file was cut short while it was read.
+        const int reason = std::ferror(file.get()) ? errno : EIO;
+        file.reset();
+        errno = reason;
         return {};
+    }
     if (size)
         *size = length;
     return buffer;
 }
 
-/// Makes the file anew, so that nothing planted under its name (a link, above all) is written through.
-/// Its permissions are those that an ordinary new file gets.
-File createFresh(const char* path)
+/// `path.suffix` for the first number, and `path.number.suffix` for the later ones.
+std::string numbered(const char* path, int number, const char* suffix)
 {
-    constexpr mode_t NEW_FILE_MODE = 0666;
-    // A folder cannot be unlinked, and would keep every later write from landing.
-    if (unlink(path) != 0 && errno != ENOENT) {
-        const std::string shelter = setAside(path);
-        if (!shelter.empty())
-            engine::log("plib::io: %s was in the way, and is kept as %s", path, shelter.c_str());
-    }
-    return adopt(open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE), "wb");
+    return number == 1 ? make_str("%0.%1", path, suffix) : make_str("%0.%1.%2", path, number, suffix);
 }
 
-bool writeToDisk(const char* path, const void* data, unsigned n)
+/// The permission bits of the file that a write replaces, if a file of its own stands at the name.
+std::optional<mode_t> permissionsOf(const char* path)
 {
-    const File file = createFresh(path);
+    struct stat status {};
+    if (lstat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_mode & ACCESSPERMS;
+}
+
+/// Makes a file that did not stand there before, so that nothing planted under its name (a link,
+/// above all) is written through. Without given permissions it gets those of an ordinary new file.
+int createNew(const std::string& path, std::optional<mode_t> permissions)
+{
+    constexpr mode_t NEW_FILE_MODE = 0666;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                permissions.value_or(NEW_FILE_MODE));
+    // The umask may have taken bits away. Where the file system keeps no modes the file is still
+    // never more open than the old one.
+    if (descriptor >= 0 && permissions)
+        fchmod(descriptor, *permissions);
+    return descriptor;
+}
+
+void keepAside(const char* path)
+{
+    const std::string shelter = setAside(path);
+    if (!shelter.empty())
+        engine::log("plib::io: %s was in the way, and is kept as %s", path, shelter.c_str());
+}
+
+/// Makes the file at the fixed temporary name of the writer's own folder, whatever stood there.
+int createAtFixedName(const std::string& path, std::optional<mode_t> permissions)
+{
+    // A folder cannot be unlinked, and would keep every later write from landing.
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        keepAside(path.c_str());
+    return createNew(path, permissions);
+}
+
+/// Makes the temporary file beside `path` under the first free name of `path.tmp`, `path.2.tmp`, and
+/// so on, which it leaves in `temporary`; that stays empty if none is made.
+int createAtFreeName(const char* path, std::optional<mode_t> permissions, std::string& temporary)
+{
+    for (int number = 1;; ++number) {
+        const std::string name = numbered(path, number, "tmp");
+        const int descriptor = createNew(name, permissions);
+        if (descriptor >= 0)
+            temporary = name;
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+}
+
+/// Sets aside what stands at the name of the file and is neither a file nor a link: a rename would
+/// fail on a folder, and destroy a pipe or a socket.
+void makeWay(const char* path)
+{
+    struct stat status {};
+    if (lstat(path, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        keepAside(path);
+}
+
+bool writeToDisk(int descriptor, const void* data, unsigned n)
+{
+    const File file = adopt(descriptor, "wb");
     return file && std::fwrite(data, 1, n, file.get()) == n && std::fflush(file.get()) == 0 &&
            fsync(fileno(file.get())) == 0;
 }
@@ -183,31 +254,38 @@ shared_buf<char> readBinaryfile(const char* path, unsigned* size)
     return readPadded(path, size, 0);
 }
 
-bool writeBinaryFile(const char* path, const void* data, unsigned n)
+bool writeBinaryFile(const char* path, const void* data, unsigned n, Folder folder)
 {
     if (!path || !data) {
         errno = EINVAL;
         return false;
     }
 
-    // Always the same name, so that the next write clears away what a killed one left. The lock keeps two
-    // running games from mixing their bytes in it.
-    const std::string temporary = std::string(path) + ".tmp";
+    // The lock keeps two running games from mixing their bytes in the temporary file.
     const FolderLock lock(path);
     if (!lock.isTaken())
         return false;
-    if (writeToDisk(temporary.c_str(), data, n) && std::rename(temporary.c_str(), path) == 0)
-        return lock.sync();
+    const std::optional<mode_t> permissions = permissionsOf(path);
+    std::string temporary = folder == Folder::Own ? std::string(path) + ".tmp" : std::string();
+    const int descriptor = folder == Folder::Own ? createAtFixedName(temporary, permissions)
+                                                 : createAtFreeName(path, permissions, temporary);
+    if (writeToDisk(descriptor, data, n)) {
+        if (folder == Folder::Own)
+            makeWay(path);
+        if (std::rename(temporary.c_str(), path) == 0)
+            return lock.sync();
+    }
 
     const int reason = errno;
-    unlink(temporary.c_str());
+    if (!temporary.empty())
+        unlink(temporary.c_str());
     errno = reason;
     return false;
 }
 
-bool writeTextFile(const char* path, const char* text)
+bool writeTextFile(const char* path, const char* text, Folder folder)
 {
-    return writeBinaryFile(path, text, text ? static_cast<unsigned>(std::strlen(text)) : 0);
+    return writeBinaryFile(path, text, text ? static_cast<unsigned>(std::strlen(text)) : 0, folder);
 }
 
 void prepareToQuit()
@@ -235,8 +313,7 @@ std::string setAside(const char* path)
         return {};
     }
     for (int number = 1;; ++number) {
-        const std::string shelter =
-            number == 1 ? std::string(path) + ".damaged" : make_str("%0.%1.damaged", path, number);
+        const std::string shelter = numbered(path, number, "damaged");
         if (renameat2(AT_FDCWD, path, AT_FDCWD, shelter.c_str(), RENAME_NOREPLACE) == 0)
             return shelter;
         if (errno == EEXIST)

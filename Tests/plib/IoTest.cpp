@@ -7,8 +7,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -26,8 +29,11 @@ struct Synced {
 
 std::mutex syncLock;
 std::vector<Synced> syncs;
-/// As some network and FUSE file systems do.
-std::atomic<bool> foldersRefuseSyncs = false;
+/// The error with which a sync of a folder fails, as on some network and FUSE file systems (EINVAL)
+/// or on a failing disk (EIO); none while 0.
+std::atomic<int> folderSyncError = 0;
+/// As on a file system that cannot be asked not to replace what a rename finds at its new name.
+std::atomic<bool> renamesCannotRefuseToReplace = false;
 
 } // namespace
 
@@ -43,11 +49,23 @@ extern "C" int fsync(int descriptor)
 
     const std::scoped_lock lock(syncLock);
     syncs.push_back(std::move(synced));
-    if (folder && foldersRefuseSyncs) {
-        errno = EINVAL;
+    if (folder && folderSyncError != 0) {
+        errno = folderSyncError;
         return -1;
     }
     return realSync(descriptor);
+}
+
+extern "C" int renameat2(int oldFolder, const char* oldPath, int newFolder, const char* newPath,
+                         unsigned flags)
+{
+    static const auto realRename = reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(
+        dlsym(RTLD_NEXT, "renameat2"));
+    if (renamesCannotRefuseToReplace && (flags & RENAME_NOREPLACE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return realRename(oldFolder, oldPath, newFolder, newPath, flags);
 }
 
 TEST(Io, ReadsBackWhatWasWritten)
@@ -135,20 +153,100 @@ TEST(Io, AWriteSyncsTheFileAndThenTheFolderThatItWasRenamedIn)
     EXPECT_THAT(syncs[1].names, testing::ElementsAre("save"));
 }
 
-TEST(Io, AWriteLandsWhereTheFolderCannotBeSyncedAndTheLogSaysSoOnce)
+/// Writes twice where no folder can be synced, and prints what came of it.
+[[noreturn]] void writeTwiceWhereFoldersCannotBeSynced()
 {
     const test::LogCapture log;
     const test::TempFolder folder;
     const std::string path = folder.file("save");
-    foldersRefuseSyncs = true;
-    const bool written[] = {io::writeTextFile(path.c_str(), "first"),
-                            io::writeTextFile(path.c_str(), "second")};
-    foldersRefuseSyncs = false;
+    folderSyncError = EINVAL;
+    const int landed =
+        int(io::writeTextFile(path.c_str(), "first")) + int(io::writeTextFile(path.c_str(), "second"));
+    const auto told = std::ranges::count_if(log.lines(), [](const std::string& line) {
+        return line.find("cannot be synced (Invalid argument)") != std::string::npos;
+    });
+    std::fprintf(stderr, "landed: %d, holds: %s, told: %d\n", landed, test::readFile(path).c_str(),
+                 int(told));
+    std::exit(0);
+}
 
-    EXPECT_THAT(written, testing::Each(true));
-    EXPECT_EQ(test::readFile(path), "second");
-    EXPECT_THAT(log.lines(),
-                testing::Contains(testing::HasSubstr("cannot be synced (Invalid argument)")).Times(1));
+TEST(Io, AWriteLandsWhereTheFolderCannotBeSyncedAndTheLogSaysSoOnce)
+{
+    // The log says so once in a process, so only a fresh one shows it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(writeTwiceWhereFoldersCannotBeSynced(), testing::ExitedWithCode(0),
+                testing::HasSubstr("landed: 2, holds: second, told: 1\n"));
+}
+
+TEST(Io, AWriteFailsWhereTheSyncOfTheFolderFailsForAnyOtherReason)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    for (const auto& [error, lands] :
+         {std::pair(EINVAL, true), std::pair(ENOTSUP, true), std::pair(EIO, false)}) {
+        SCOPED_TRACE(error);
+        folderSyncError = error;
+        const bool written = io::writeTextFile(path.c_str(), "new");
+        const int reason = errno;
+        folderSyncError = 0;
+        EXPECT_EQ(written, lands);
+        if (!written) {
+            EXPECT_EQ(reason, error);
+        }
+    }
+}
+
+TEST(Io, AWriteKeepsThePermissionsOfTheFileThatItReplaces)
+{
+    const test::TempFolder folder;
+    const std::string path = folder.file("save");
+    const mode_t usual = umask(0);
+    const struct {
+        int old; ///< -1 where no file stands.
+        mode_t mask;
+        int expected;
+    } cases[] = {
+        {0600, 022, 0600}, {0444, 022, 0444}, {0640, 002, 0640}, {0644, 077, 0644},
+        {0666, 022, 0666}, {-1, 022, 0644},   {-1, 077, 0600},
+    };
+    for (const auto& [old, mask, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << old << " under the umask " << mask);
+        fs::remove(path);
+        if (old >= 0) {
+            test::writeFile(path, "old");
+            fs::permissions(path, static_cast<fs::perms>(old));
+        }
+        umask(mask);
+        const bool written = io::writeTextFile(path.c_str(), "new");
+        umask(0);
+        EXPECT_TRUE(written);
+        EXPECT_EQ(test::readFile(path), "new");
+        const fs::perms found = fs::status(path).permissions();
+        EXPECT_EQ(found, static_cast<fs::perms>(expected)) << std::oct << static_cast<int>(found);
+    }
+    umask(usual);
+}
+
+TEST(Io, TheSearchForAFreeDamagedNameTakesNoNameThatALinkToNothingHolds)
+{
+    for (const bool refusing : {true, false}) {
+        SCOPED_TRACE(refusing ? "renames that refuse to replace" : "renames that replace");
+        const test::TempFolder folder;
+        const std::string path = folder.file("save");
+        const std::string nothing = folder.file("nothing");
+        test::writeFile(path, "mine");
+        fs::create_symlink(nothing, path + ".damaged");
+
+        renamesCannotRefuseToReplace = !refusing;
+        const std::string shelter = io::setAside(path.c_str());
+        renamesCannotRefuseToReplace = false;
+
+        EXPECT_EQ(shelter, path + ".2.damaged");
+        std::error_code failure;
+        EXPECT_EQ(fs::read_symlink(path + ".damaged", failure), nothing) << failure.message();
+        EXPECT_EQ(test::readFile(path + ".2.damaged"), "mine");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    }
 }
 
 TEST(Io, AWriteThatFailsHalfWayLeavesTheOldFileWhole)

@@ -46,8 +46,6 @@ std::string kindOf(const std::string& path)
         case fs::file_type::block:
         case fs::file_type::character:
             return "a device";
-        case fs::file_type::regular:
-            return "a file that cannot be opened";
         case fs::file_type::not_found:
             return "nothing";
         default:
@@ -60,6 +58,24 @@ std::string kindOf(const std::string& path)
         return name(type);
     const fs::file_type target = fs::status(path, failure).type();
     return failure.value() == ELOOP ? "a link that leads round in a loop" : "a link to " + name(target);
+}
+
+/// Whether what stands at the name is sure to be no file that could be read, now or at a later start:
+/// neither a regular file nor a link to one. What cannot even be looked at may be a file.
+bool isNoFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    const fs::file_type type = fs::symlink_status(path, failure).type();
+    if (failure)
+        return false;
+    if (type != fs::file_type::symlink)
+        return type != fs::file_type::regular;
+    const fs::file_type target = fs::status(path, failure).type();
+    const int reason = failure.value();
+    if (failure)
+        return reason == ENOENT || reason == ENOTDIR || reason == ELOOP;
+    return target != fs::file_type::regular;
 }
 
 /// Renames what stands at the name, never following it, so that nothing is lost and the name is free.
@@ -78,10 +94,18 @@ Outcome setAside(const std::string& path)
 Outcome takeIn(const std::string& path, const plib::shared_buf<char>& content, const SaveFile::Reader& read)
 {
     if (!content) {
+        const int reason = errno;
         if (isFree(path))
             return Outcome::Gone;
-        engine::log("SaveFile: %s cannot be read, since it is %s.", path.c_str(), kindOf(path).c_str());
-        return setAside(path);
+        if (isNoFile(path)) {
+            engine::log("SaveFile: %s cannot be read, since it is %s.", path.c_str(), kindOf(path).c_str());
+            return setAside(path);
+        }
+        // A disk that fails once, a lack of descriptors or a file of another user's: the next start
+        // may well read it.
+        engine::log("SaveFile: %s cannot be read (%s). It stays as it is, and nothing is saved over it.",
+                    path.c_str(), std::generic_category().message(reason).c_str());
+        return Outcome::InTheWay;
     }
 
     try {

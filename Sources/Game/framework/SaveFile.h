@@ -5,9 +5,10 @@
 #include <string>
 
 /// One of the game's own files in the writable folder. It sees to it that nothing of the player's is
-/// ever overwritten unread: a damaged file, or whatever stands at the name that is not a file that can
-/// be read (a folder, a pipe, a link to nothing), is moved to a name ending in ".damaged". What can be
-/// neither read nor moved stays where it is, with saving switched off for this run.
+/// ever overwritten unread: a damaged file, or whatever stands at the name that is no file (a folder,
+/// a pipe, a link to nothing), is moved to a name ending in ".damaged". A file that cannot be read
+/// this time, and what can be neither read nor moved, stay where they are, with saving switched off
+/// for this run.
 class SaveFile {
 public:
     /// Takes in the file's text, or throws and changes nothing if that is damaged.

@@ -23,15 +23,13 @@ Files& files()
 
 void Files::setFolders(const std::string& resourceRoot, const std::string& writableFolder)
 {
-    std::error_code error;
-    fs::create_directories(writableFolder, error);
-    if (error)
-        log("Nothing can be saved: cannot make \"%s\": %s", writableFolder.c_str(), error.message().c_str());
-
-    const std::scoped_lock lock(mutex);
-    root = resourceRoot;
-    writable = fs::path(writableFolder) / "";
-    searchPaths.clear();
+    {
+        const std::scoped_lock lock(mutex);
+        root = resourceRoot;
+        writable = fs::path(writableFolder) / "";
+        searchPaths.clear();
+    }
+    makeWritableFolder();
 }
 
 void Files::setSearchPaths(std::vector<std::string> folders)
@@ -80,6 +78,16 @@ std::string Files::getWritableFolder() const
 {
     const std::scoped_lock lock(mutex);
     return writable;
+}
+
+bool Files::makeWritableFolder() const
+{
+    const std::string folder = getWritableFolder();
+    std::error_code error;
+    const bool made = fs::create_directories(folder, error);
+    if (error)
+        log("Nothing can be saved: cannot make \"%s\": %s", folder.c_str(), error.message().c_str());
+    return made;
 }
 
 bool Files::fileExists(const std::string& path)

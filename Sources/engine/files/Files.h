@@ -28,6 +28,9 @@ public:
 
     /// Ends in a slash. The folder is made at launch.
     std::string getWritableFolder() const;
+    /// Makes the writable folder, and those above it, where they are missing, as at launch: it may
+    /// have been removed since. Returns whether it had to be made; a failure is logged.
+    bool makeWritableFolder() const;
 
     /// These take a full path. Removing answers whether there was a file to remove and it is gone.
     static bool fileExists(const std::string& path);

@@ -8,13 +8,16 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sstream>
 
 using test::linesOf;
 using test::replaced;
@@ -130,6 +133,18 @@ protected:
         EXPECT_EQ(contentOf(shelter), damaged);
         EXPECT_EQ(contentOf(name), defaults) << damaged;
         EXPECT_TRUE(log.contains(shelter));
+    }
+
+    /// Loads both files, and then saves one more clear and the music at half its volume.
+    void loadAndSaveAClearAndHalfTheMusic()
+    {
+        load(settings);
+        load(records);
+        records.increaseClearCount();
+        records.save();
+        settings.setVolumeBgm(0.5f);
+        settings.save();
+        game.waitForFiles();
     }
 
     test::LogCapture log;
@@ -526,15 +541,172 @@ TEST_F(SaveFiles, NoLinkMakesTheGameWriteOverAFileThatItDidNotReadAsItsOwn)
 TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
 {
     load(records, RECORDS, replaced(sample("records_v2.xml"), ">222<", ">2147483647<"));
-    std::filesystem::remove_all(game.writableFolder());
+    // A file in the folder's place, where no folder can be made again.
+    const fs::path folder = fs::path(game.writableFolder()).parent_path();
+    std::filesystem::remove_all(folder);
+    test::writeFile(folder, "");
     records.save();
     game.waitForFiles();
-    EXPECT_TRUE(log.contains("LocalData.xml is not saved: No such file or directory"));
+    EXPECT_TRUE(log.contains("LocalData.xml is not saved: Not a directory"));
 
+    std::filesystem::remove(folder);
     std::filesystem::create_directory(game.writableFolder());
     records.increaseCubicCount();
     records.save();
     EXPECT_EQ(game.savedRecords().cubicCount, 2147483647);
+}
+
+/// Lets the threads that this one starts meanwhile, the file worker among them, reach files as another
+/// user does: one who may change the folders, but may not read root's own files.
+class AsAnotherUser {
+public:
+    AsAnotherUser() { setfsuid(NOBODY); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    ~AsAnotherUser() { setfsuid(0); }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+};
+
+TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreReadAtTheNextStart)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file(RECORDS);
+    const auto writeOwnRecords = [](const std::string& path) {
+        test::writeFile(path, sample("records_v2.xml"));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    };
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"in the save folder", [&] { writeOwnRecords(pathOf(RECORDS)); }},
+        {"through a link",
+         [&] {
+             writeOwnRecords(kept);
+             fs::create_symlink(kept, pathOf(RECORDS));
+         }},
+    };
+    for (const fs::path& folder : {fs::path(game.writableFolder()), elsewhere.path()})
+        fs::permissions(folder, fs::perms::all);
+
+    for (const auto& [place, make] : places) {
+        SCOPED_TRACE(place);
+        game.waitForFiles();
+        fs::remove(pathOf(RECORDS));
+        make();
+        const fs::file_type planted = fs::symlink_status(pathOf(RECORDS)).type();
+        {
+            const AsAnotherUser someoneElse;
+            records.load();
+            game.waitForFiles();
+        }
+        while (!records.isLoaded())
+            game.step();
+        records.increaseClearCount();
+        records.save();
+
+        EXPECT_EQ(contentOf(RECORDS), sample("records_v2.xml"));
+        EXPECT_EQ(fs::symlink_status(pathOf(RECORDS)).type(), planted);
+        EXPECT_EQ(std::distance(fs::directory_iterator(game.writableFolder()), {}), 1);
+        EXPECT_TRUE(log.contains("LocalData.xml cannot be read (Permission denied). It stays as it is"));
+        EXPECT_TRUE(log.contains("LocalData.xml is not saved, because that would destroy the old one."));
+
+        load(records);
+        expectSampleProgress();
+    }
+    EXPECT_FALSE(log.contains("damaged"));
+}
+
+TEST_F(SaveFiles, ASaveMakesAgainAFolderThatWentAndSetsAsideWhatIsNoFileAtItsName)
+{
+    load(settings);
+    load(records);
+    game.waitForFiles();
+    fs::remove_all(game.writableFolder());
+    records.increaseClearCount();
+    records.save();
+    game.waitForFiles();
+    ASSERT_TRUE(fs::is_regular_file(pathOf(RECORDS))) << "no save where the folder went";
+    EXPECT_EQ(game.savedRecords().clearCount, 1);
+    EXPECT_TRUE(log.contains("was gone, and is made again"));
+
+    const std::pair<const char*, std::function<void(const std::string&)>> entries[] = {
+        {"a folder", [](const std::string& path) { test::writeFile(path + "/inside", "kept"); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    int count = 0;
+    for (const auto& [kind, make] : entries) {
+        SCOPED_TRACE(kind);
+        game.waitForFiles();
+        fs::remove(pathOf(SETTINGS));
+        make(pathOf(SETTINGS));
+        const fs::file_type planted = fs::symlink_status(pathOf(SETTINGS)).type();
+        settings.setVolumeBgm(float(count % 2));
+        settings.save();
+
+        const std::string shelter = pathOf(SETTINGS) + (++count == 1 ? "" : ".2") + ".damaged";
+        EXPECT_THAT(contentOf(SETTINGS), HasSubstr(count == 1 ? ">0.000000<" : ">1.000000<"));
+        EXPECT_EQ(fs::symlink_status(shelter).type(), planted);
+        EXPECT_TRUE(log.contains("AppConf.xml was in the way, and is kept as " + shelter));
+    }
+    EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".damaged/inside"), "kept");
+}
+
+/// The names in a folder, with what stands at each.
+std::map<std::string, fs::file_type> entriesOf(const fs::path& folder)
+{
+    std::map<std::string, fs::file_type> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries[entry.path().filename()] = entry.symlink_status().type();
+    return entries;
+}
+
+TEST_F(SaveFiles, ASaveThroughALinkTouchesNothingButTheFileThatItLeadsTo)
+{
+    const test::TempFolder elsewhere;
+    test::writeFile(elsewhere.file(RECORDS), sample("records_v2.xml"));
+    test::writeFile(elsewhere.file(SETTINGS), sample("settings.xml"));
+    for (const char* name : {RECORDS, SETTINGS})
+        fs::create_symlink(elsewhere.file(name), pathOf(name));
+    const std::string mine = elsewhere.file("LocalData.xml.tmp");
+    test::writeFile(mine, "the player's own");
+    test::writeFile(elsewhere.file("AppConf.xml.tmp/inside"), "kept");
+    fs::create_symlink(elsewhere.file("nothing"), elsewhere.file("AppConf.xml.2.tmp"));
+    const auto before = entriesOf(elsewhere.path());
+
+    loadAndSaveAClearAndHalfTheMusic();
+
+    EXPECT_EQ(Records::parse(test::readFile(elsewhere.file(RECORDS)).c_str()).clearCount, 5);
+    EXPECT_THAT(test::readFile(elsewhere.file(SETTINGS)), HasSubstr(">0.500000<"));
+    EXPECT_EQ(entriesOf(elsewhere.path()), before);
+    EXPECT_EQ(test::readFile(mine), "the player's own");
+    EXPECT_EQ(test::readFile(elsewhere.file("AppConf.xml.tmp/inside")), "kept");
+    EXPECT_EQ(fs::read_symlink(elsewhere.file("AppConf.xml.2.tmp")), elsewhere.file("nothing"));
+    EXPECT_FALSE(log.contains("in the way"));
+}
+
+TEST_F(SaveFiles, ASaveKeepsThePermissionsOfTheFileThatItReplacesAndAHardLinkKeepsTheOldText)
+{
+    const test::TempFolder elsewhere;
+    const std::string kept = elsewhere.file(RECORDS);
+    test::writeFile(kept, sample("records_v2.xml"));
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink(kept, pathOf(RECORDS));
+    test::writeFile(pathOf(SETTINGS), sample("settings.xml"));
+    fs::permissions(pathOf(SETTINGS), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(pathOf(SETTINGS), elsewhere.file("hard link"));
+
+    loadAndSaveAClearAndHalfTheMusic();
+
+    const auto octal = [](const std::string& path) {
+        std::ostringstream digits;
+        digits << std::oct << static_cast<int>(fs::status(path).permissions());
+        return digits.str();
+    };
+    EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
+    EXPECT_EQ(octal(kept), "440");
+    EXPECT_THAT(contentOf(SETTINGS), HasSubstr(">0.500000<"));
+    EXPECT_EQ(octal(pathOf(SETTINGS)), "600");
+    EXPECT_EQ(test::readFile(elsewhere.file("hard link")), sample("settings.xml"));
 }
 
 } // namespace
