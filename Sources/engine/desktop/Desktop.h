@@ -31,8 +31,9 @@ struct DesktopOptions {
 };
 
 /// Runs `application` in a window until it quits, the window is closed, or SIGINT or SIGTERM arrives.
-/// The mouse is a finger and Escape the back key; F11 and Alt+Enter switch full screen. Returns the
-/// process's exit status.
+/// The mouse is a finger and Escape the back key; F11 and Alt+Enter switch full screen. A window that
+/// is minimised or hidden is the background: it is not drawn, and frames go on there only while the
+/// application leaves the director unpaused. Returns the process's exit status.
 int runOnDesktop(Application& application, const DesktopOptions& options);
 
 } // namespace engine
