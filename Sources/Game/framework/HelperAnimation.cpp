@@ -128,7 +128,8 @@ Table& nowPlaying()
 /// Its task owns it, and it has the entry of its node in `nowPlaying` for as long as it lives: the
 /// entry goes when the animation finishes, or at the latest when the scheduler drops its task, which
 /// it does when the node has gone from the scene or the scene has closed. The task keeps its node
-/// alive until then, so no entry outlives its task or names a node that has gone.
+/// alive until its callbacks, and so this, are gone: no entry outlives its task or names a node that
+/// has gone. (Holding the node here too would keep the scheduler from ever dropping the task.)
 class Playing {
 public:
     Playing(BaseScene* scene, const Node* node, bool holdsInput)
