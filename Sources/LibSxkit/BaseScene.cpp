@@ -99,6 +99,15 @@ void BaseScene::invokeActivation(bool active)
     }
 }
 
+void BaseScene::invokeFocus(bool focused)
+{
+    engine::log("BaseScene::invokeFocus() %d", focused);
+    if (focused)
+        onFocusGained();
+    else
+        onFocusLost();
+}
+
 void BaseScene::show(BaseScene* scene)
 {
     auto* root = engine::Scene::create();

@@ -46,6 +46,11 @@ public:
     /// Called before the game clock resumes, and before it stops.
     virtual void onActivated() {}
     virtual void onInactivated() {}
+    /// The window has lost the focus, or has it back, and can still be seen: time and frames go on.
+    virtual void onFocusLost() {}
+    virtual void onFocusGained() {}
+    /// Whether the scene's work goes on in the background, where a scene is otherwise held still.
+    virtual bool worksInBackground() const { return false; }
     /// The file names of the sprite sheets that the scene needs.
     virtual const SheetList& getSheetList() const;
     /// Called as the scene is being left. By default it covers the scene with "Now Loading...".
@@ -56,6 +61,8 @@ public:
     /// Tells the scene that the game has come to the foreground or left it; the two must alternate.
     void invokeActivation(bool active);
     bool isActivated() const { return activated; }
+    /// Tells the scene that its window has lost the focus or has it back, while it can still be seen.
+    void invokeFocus(bool focused);
     /// Has the engine run `scene` in place of any other. One scene leads to the next by `navigateTo`.
     static void show(BaseScene* scene);
     /// Closes every surface level now, and a moment later shows the scene that `factory` makes. Only the

@@ -22,6 +22,8 @@ public:
     bool init() override;
 
     void setTouchable(bool on) { touchable = on; }
+    /// Replaces the test against the node's box; an empty one brings that back.
+    void setTouchTest(TouchTest test) { touchTest = std::move(test); }
     /// Only the node's own visibility counts, not that of its parents.
     bool isTouchable() const { return isVisible() && touchable; }
     /// Whether a position in the world is on the node.

@@ -18,7 +18,7 @@ void TaskScheduler::run(DependentTask task)
         return;
 
     engine::Node* node = task.node;
-    tasks.emplace(++lastTaskId, std::make_shared<Entry>(Entry{std::move(task), node}));
+    tasks.emplace(++lastTaskId, std::make_shared<Entry>(Entry{node, std::move(task)}));
     taskCounter.increase(node);
 }
 

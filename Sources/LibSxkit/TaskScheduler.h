@@ -21,8 +21,9 @@ public:
 
 private:
     struct Entry {
-        DependentTask task;
+        /// Let go last, after whatever the task's callbacks hold.
         engine::Ref<engine::Node> heldNode;
+        DependentTask task;
     };
 
     /// Visits the tasks that exist when it is called, oldest first.

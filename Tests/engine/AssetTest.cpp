@@ -101,6 +101,20 @@ TEST_F(AssetTest, SoundsReachTheOutputWithTheirVolumesLimited)
     EXPECT_EQ(harness.sounds().effectsVolume, 1);
 }
 
+TEST_F(AssetTest, MusicStartedWhilePausedWaitsForTheResume)
+{
+    test::writeFile(resources.file("tune.mp3"), "");
+    test::writeFile(resources.file("other.mp3"), "");
+    audio().pauseMusic();
+    audio().playMusic("tune.mp3", true);
+    EXPECT_EQ(harness.sounds().music, "tune.mp3");
+    EXPECT_TRUE(harness.sounds().musicPaused);
+
+    audio().resumeMusic();
+    audio().playMusic("other.mp3", true);
+    EXPECT_FALSE(harness.sounds().musicPaused);
+}
+
 TEST_F(AssetTest, TheSoundDevicePlaysMp3AndKeepsItsVolumes)
 {
     const std::string tune = test::projectResources() + "/sounds/snd_clear.mp3";

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -25,6 +26,15 @@ void setVariable(const char* name, const char* value)
 
 struct ScriptedApplication : Application {
     std::function<void()> script = [] {};
+    /// Whether the background pauses the director, as a game does that has nothing to do there.
+    bool holdsStill = false;
+
+    void onBackground() override
+    {
+        if (holdsStill)
+            director().pause();
+    }
+    void onForeground() override { director().resume(); }
 
     bool onLaunch() override
     {
@@ -132,22 +142,49 @@ TEST_F(WindowEventsTest, F11AndAltEnterSwitchFullScreenAndAreNoKeysOfTheGame)
     EXPECT_EQ(journal.take(), "back; ");
 }
 
-TEST_F(WindowEventsTest, WithoutFocusOrMinimisedIsTheBackgroundWhereNothingBegins)
+TEST_F(WindowEventsTest, MinimisedOrHiddenIsTheBackgroundAndWithoutTheFocusNothingBegins)
 {
-    const std::pair<Uint8, bool> steps[] = {
-        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
-        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_RESTORED, true},
-        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_MINIMIZED, true},
-        {SDL_WINDOWEVENT_RESTORED, false},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
+    const struct {
+        Uint8 what;
+        bool focused;
+        bool background;
+    } steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+        {SDL_WINDOWEVENT_MINIMIZED, false, true},    {SDL_WINDOWEVENT_RESTORED, false, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, false}, {SDL_WINDOWEVENT_MINIMIZED, true, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, true},   {SDL_WINDOWEVENT_FOCUS_GAINED, true, false},
+        {SDL_WINDOWEVENT_HIDDEN, true, true},        {SDL_WINDOWEVENT_MAXIMIZED, true, true},
+        {SDL_WINDOWEVENT_SHOWN, true, false},        {SDL_WINDOWEVENT_HIDDEN, true, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, true},   {SDL_WINDOWEVENT_SHOWN, false, false},
     };
-    for (const auto& [what, background] : steps) {
+    for (const auto& [what, focused, background] : steps) {
         windowEvent(what);
+        EXPECT_EQ(Runtime::current().isFocused(), focused) << +what;
         EXPECT_EQ(Runtime::current().isInBackground(), background) << +what;
     }
     mouse(SDL_MOUSEBUTTONDOWN, 5, 300);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_RIGHT);
     EXPECT_EQ(journal.take(), "");
+}
+
+TEST_F(WindowEventsTest, TheApplicationLosesTheFocusBeforeTheWindowAndGetsItBackAfter)
+{
+    struct Listener : Application {
+        std::string heard;
+        bool onLaunch() override { return true; }
+        void onBackground() override { heard += "B"; }
+        void onForeground() override { heard += "F"; }
+        void onFocusChanged(bool focused) override { heard += focused ? "+" : "-"; }
+    } listener;
+    Runtime::current().launch(listener);
+    for (const Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                             SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                             SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN})
+        windowEvent(what);
+    // A window that gets the focus while minimised first comes back, and then has the focus.
+    EXPECT_EQ(listener.heard, "-+-BF+BF");
 }
 
 TEST_F(WindowEventsTest, LosingTheFocusCancelsWhatIsDown)
@@ -252,7 +289,7 @@ TEST(UserEnvironment, ResourcesAreFoundFromTheBinaryInstalledOrNot)
 class DesktopDeathTest : public testing::Test {
 protected:
     /// Runs the real loop, with `script` in its first frame, and ends the process with its status.
-    void runAndExit(const char* videoDriver, std::function<void()> script)
+    void runAndExit(const char* videoDriver, std::function<void()> script, bool holdsStill = false)
     {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
             setVariable(name, nullptr);
@@ -262,6 +299,7 @@ protected:
         setVariable("SDL_AUDIODRIVER", "dummy");
         ScriptedApplication application;
         application.script = std::move(script);
+        application.holdsStill = holdsStill;
         std::exit(runOnDesktop(application, {"Title", "game", {200, 100}}));
     }
 
@@ -284,32 +322,65 @@ TEST_F(DesktopDeathTest, QuittingClosingAndSignalsEndTheLoopInOrder)
     EXPECT_TRUE(std::filesystem::is_directory(home.path() / "game"));
 }
 
+/// Has the loop hear of a change of the window.
+void post(Uint8 what)
+{
+    SDL_Event event{.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}};
+    SDL_PushEvent(&event);
+}
+
 TEST_F(DesktopDeathTest, InTheBackgroundAnUncoveredWindowIsRepaintedAndASignalStillEndsTheLoop)
 {
-    /// Each painting brings the next event: the focus goes, the window is uncovered, the signal comes.
+    /// Each painting brings the next event: the window is minimised, uncovered a while later, once
+    /// more, and the signal comes.
     struct Watcher : Node {
-        static void post(Uint8 what)
-        {
-            SDL_Event event{.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}};
-            SDL_PushEvent(&event);
-        }
-
         void draw(Renderer&, const Transform&) override
         {
-            if (!Runtime::current().isInBackground())
-                post(SDL_WINDOWEVENT_FOCUS_LOST);
-            else if (++paintings == 1)
+            if (!Runtime::current().isInBackground()) {
+                if (std::exchange(minimising, true))
+                    return;
+                post(SDL_WINDOWEVENT_MINIMIZED);
+                std::thread([] {
+                    std::this_thread::sleep_for(300ms);
+                    post(SDL_WINDOWEVENT_EXPOSED);
+                }).detach();
+            } else if (++paintings == 1)
                 post(SDL_WINDOWEVENT_EXPOSED);
             else
                 std::raise(SIGTERM);
         }
 
+        bool minimising = false;
         int paintings = 0;
     };
     const auto watch = [] {
         constexpr unsigned PATIENCE_SECONDS = 120;
         alarm(PATIENCE_SECONDS);
         director().getRunningScene()->addChild(pooled(new Watcher));
+    };
+    EXPECT_EXIT(runAndExit("offscreen", watch, true), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(DesktopDeathTest, FramesGoOnUnpaintedInTheBackgroundWhileTheDirectorRuns)
+{
+    struct Watcher : Node {
+        void draw(Renderer&, const Transform&) override
+        {
+            if (Runtime::current().isInBackground())
+                std::_Exit(2);
+        }
+    };
+    const auto watch = [] {
+        constexpr unsigned PATIENCE_SECONDS = 20;
+        alarm(PATIENCE_SECONDS);
+        Node* watcher = pooled(new Watcher);
+        director().getRunningScene()->addChild(watcher);
+        watcher->scheduleLateStep([](float) {
+            static int framesAway = 0;
+            if (Runtime::current().isInBackground() && ++framesAway == 30)
+                std::raise(SIGTERM);
+        });
+        post(SDL_WINDOWEVENT_HIDDEN);
     };
     EXPECT_EXIT(runAndExit("offscreen", watch), testing::ExitedWithCode(0), "");
 }

@@ -70,8 +70,12 @@ public:
     void tap(const engine::Node& node) { test::tap(node); }
     /// Presses and releases.
     void pressBack();
+    /// As the window is minimised or hidden, and then shown again.
     void enterBackground() { runtime->setInBackground(true); }
     void enterForeground() { runtime->setInBackground(false); }
+    /// As the window, still in sight, loses the focus to another, and gets it back.
+    void loseFocus() { runtime->setFocused(false); }
+    void regainFocus() { runtime->setFocused(true); }
 
     // What came of it
 

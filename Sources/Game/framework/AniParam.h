@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstddef>
 #include <functional>
 
 class BaseScene;
@@ -20,8 +21,9 @@ enum AniType : int {
     ANI_HIDE_INTERFACE = 1021,
 };
 
-/// Whether an animation plays, or its end is shown at once. A window in the background runs no frames
-/// and its game clock stands still, so only the end of what it shows then is worth seeing.
+/// Whether an animation plays, or its end is shown at once: for a window that the player has just
+/// turned away from, or that runs no frames in the background, only the end of what it shows is worth
+/// seeing.
 enum class Pace { Animated, AtOnce };
 
 /// One animation for `Helper::playAnimation`.
@@ -41,6 +43,10 @@ struct AniParam {
     /// The side, as a `sxlib::QuadDirection`.
     int direction = 0;
 
+    /// Whether the scene takes no input while it plays, as it does for dialogs and menus. Controls
+    /// that slide in but answer at once hold none.
+    bool holdsInput = true;
+
     /// Called after the last frame; may be empty.
     std::function<void(engine::Node*)> onFinish = {};
 };
@@ -58,3 +64,6 @@ void __Ani_ShowPopupToast(engine::Node* node, float t);
 void __Ani_HidePopupToast(engine::Node* node, float t);
 void __Ani_ShowInterface(engine::Node* node, float t, const AniParam& param);
 void __Ani_HideInterface(engine::Node* node, float t, const AniParam& param);
+
+/// How many nodes `Helper::playAnimation` has an entry for: one for each animation that still plays.
+std::size_t __countAnimationEntries();

@@ -4,6 +4,7 @@
 #include "LibSxkit/BaseScene.h"
 #include "LibSxkit/LibSxkit.h"
 #include "engine/app/Director.h"
+#include "engine/app/MainThread.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Error.h"
 #include "engine/log/Log.h"
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -63,17 +65,47 @@ bool GameApp::onLaunch()
 void GameApp::onStop()
 {
     engine::log("GameApp::onStop()");
-    engine::director().pause();
+    inBackground = true;
     engine::audio().pauseMusic();
-    BaseScene::getCurrentScene()->invokeActivation(false);
+    if (BaseScene::getCurrentScene()->worksInBackground())
+        engine::log("GameApp::onStop() the scene works on in the background.");
+    holdWhenIdle();
+}
+
+void GameApp::holdWhenIdle()
+{
+    if (!inBackground || held)
+        return;
+    BaseScene* scene = BaseScene::getCurrentScene();
+    if (scene->worksInBackground()) {
+        if (!std::exchange(lookingAgain, true))
+            engine::runOnMainThread([this] {
+                lookingAgain = false;
+                holdWhenIdle();
+            });
+        return;
+    }
+    held = true;
+    engine::director().pause();
+    scene->invokeActivation(false);
 }
 
 void GameApp::onStart()
 {
     engine::log("GameApp::onStart()");
-    engine::director().resume();
+    inBackground = false;
+    const bool wasHeld = std::exchange(held, false);
+    if (wasHeld)
+        engine::director().resume();
     engine::audio().resumeMusic();
-    BaseScene::getCurrentScene()->invokeActivation(true);
+    if (wasHeld)
+        BaseScene::getCurrentScene()->invokeActivation(true);
+}
+
+void GameApp::onFocusChanged(bool focused)
+{
+    engine::log("GameApp::onFocusChanged() %d", focused);
+    BaseScene::getCurrentScene()->invokeFocus(focused);
 }
 
 void __uncaught_exception_handler()

@@ -3,7 +3,12 @@
 #include "engine/app/Application.h"
 
 /// The application that the engine drives. At launch it runs the start-up scene, from which all else
-/// follows; afterwards it only holds the game still while that is in the background.
+/// follows; afterwards it only holds the game still while that is in the background, and tells the
+/// scene when the window, still in sight, loses the focus or gets it back.
+///
+/// In the background the music pauses at once. The game is held still, with no frames and the game
+/// clock stopped, as soon as the current scene has no work there: the start-up scene loads on until
+/// the lobby takes over, and the lobby is held.
 class GameApp : public engine::Application {
 public:
     /// The screen is always this wide, in points; its height follows from its aspect.
@@ -22,10 +27,19 @@ public:
     bool onLaunch() override;
     void onBackground() override { onStop(); }
     void onForeground() override { onStart(); }
+    void onFocusChanged(bool focused) override;
 
 private:
     void onStop();
     void onStart();
+    /// Holds the game still now if the current scene has no work in the background, or else looks
+    /// again after the next frame.
+    void holdWhenIdle();
+
+    bool inBackground = false;
+    /// Whether the director is paused and the current scene inactivated.
+    bool held = false;
+    bool lookingAgain = false;
 };
 
 /// The process's terminate handler.

@@ -20,7 +20,8 @@ public:
 
     // Animations (HelperAnimation.cpp)
 
-    /// The scene takes no input until the animation has ended.
+    /// Unless it says otherwise, the scene takes no input until the animation has ended. It replaces
+    /// the animation that the node plays, if any: a slide then goes on from where that one left it.
     static void playAnimation(AniParam param);
     /// Fades the scene to black, taking no more input, and then navigates.
     static void fadeInAndNavigate(BaseScene* scene, long long ms, std::function<BaseScene*()> factory);

@@ -51,6 +51,7 @@ struct ToastHeights {
 
 /// The one coordinate that a slide changes, and its values just outside and just inside the area.
 struct SlideTrack {
+    float (Node::*get)() const = nullptr;
     void (Node::*move)(float) = nullptr;
     float outside = 0;
     float inside = 0;
@@ -64,13 +65,13 @@ SlideTrack trackOf(const Node& node, const AniParam& param, const char* caller)
 
     switch (static_cast<sxlib::QuadDirection>(param.direction)) {
     case sxlib::QuadDirection::Right:
-        return {&Node::setX, param.size.width + begins.x, param.size.width + ends.x};
+        return {&Node::getX, &Node::setX, param.size.width + begins.x, param.size.width + ends.x};
     case sxlib::QuadDirection::Up:
-        return {&Node::setY, param.size.height + begins.y, param.size.height + ends.y};
+        return {&Node::getY, &Node::setY, param.size.height + begins.y, param.size.height + ends.y};
     case sxlib::QuadDirection::Left:
-        return {&Node::setX, ends.x, begins.x};
+        return {&Node::getX, &Node::setX, ends.x, begins.x};
     case sxlib::QuadDirection::Down:
-        return {&Node::setY, ends.y, begins.y};
+        return {&Node::getY, &Node::setY, ends.y, begins.y};
     default:
         throw plib::error(plib::make_str("%0(): direction is not valid.", caller));
     }
@@ -96,50 +97,91 @@ Step stepOf(const AniParam& param)
     }
 }
 
+bool isSlide(const AniParam& param)
+{
+    return param.type == ANI_SHOW_INTERFACE || param.type == ANI_HIDE_INTERFACE;
+}
+
+/// A slide on the curve of its kind, from wherever the node is now to the slide's end.
+Step slideOnFrom(const Node& node, const AniParam& param)
+{
+    const SlideTrack track = trackOf(node, param, "Helper::playAnimation");
+    const float from = (node.*track.get)();
+    if (param.type == ANI_SHOW_INTERFACE)
+        return [track, from](Node* moved, float t) { (moved->*track.move)(intpolu(from, track.inside, t)); };
+    return [track, from](Node* moved, float t) { (moved->*track.move)(intpold(from, track.outside, t)); };
+}
+
+class Playing;
+using Table = std::unordered_map<const Node*, std::weak_ptr<Playing>>;
+
+/// The animation that each node plays. Never destroyed, since a scene's last tasks may go at exit.
+Table& nowPlaying()
+{
+    static Table& playing = *new Table;
+    return playing;
+}
+
 /// One animation while it plays. A newer animation of its node replaces it: from then on it moves
 /// nothing, does not finish, and holds no input.
+///
+/// Its task owns it, and it has the entry of its node in `nowPlaying` for as long as it lives: the
+/// entry goes when the animation finishes, or at the latest when the scheduler drops its task, which
+/// it does when the node has gone from the scene or the scene has closed. The task keeps its node
+/// alive until its callbacks, and so this, are gone: no entry outlives its task or names a node that
+/// has gone. (Holding the node here too would keep the scheduler from ever dropping the task.)
 class Playing {
 public:
-    explicit Playing(BaseScene* scene) : scene(scene) {}
+    Playing(BaseScene* scene, const Node* node, bool holdsInput)
+        : scene(scene), node(node), holdsInput(holdsInput)
+    {
+    }
+    Playing(const Playing&) = delete;
+    Playing& operator=(const Playing&) = delete;
+    ~Playing() { forget(); }
 
     bool isOver() const { return over; }
     /// True only for the first of `end` and `replace`.
     bool end() { return !std::exchange(over, true); }
     void replace()
     {
-        if (end())
+        if (end() && holdsInput)
             scene->popAnimationStack();
+    }
+    void lowerStack() const
+    {
+        if (holdsInput)
+            scene->popAnimationStack();
+    }
+    /// Takes the node's entry out of the table, unless it is a newer animation's.
+    void forget() const
+    {
+        auto& playing = nowPlaying();
+        const auto found = playing.find(node);
+        // Expired, it is this one's: no other animation ends without forgetting its entry.
+        if (found != playing.end() && (found->second.expired() || found->second.lock().get() == this))
+            playing.erase(found);
     }
 
 private:
     BaseScene* scene = nullptr;
+    const Node* node = nullptr;
+    bool holdsInput = true;
     bool over = false;
 };
 
-/// The animation that each node plays. An entry lives only as long as the task that plays it, and
-/// that task keeps its node alive, so a live entry never names a node that has gone.
-std::unordered_map<const Node*, std::weak_ptr<Playing>>& nowPlaying()
-{
-    static std::unordered_map<const Node*, std::weak_ptr<Playing>> playing;
-    return playing;
-}
-
-void replaceAnimationOf(const Node* node)
+/// Ends the animation that the node plays, if any, and tells whether there was one.
+bool replaceAnimationOf(const Node* node)
 {
     auto& playing = nowPlaying();
-    if (const auto found = playing.find(node); found != playing.end()) {
-        if (const auto older = found->second.lock())
-            older->replace();
-        playing.erase(found);
-    }
-}
-
-void notePlaying(const Node* node, const std::shared_ptr<Playing>& animation)
-{
-    auto& playing = nowPlaying();
-    // Those of the nodes whose tasks were dropped unfinished.
-    std::erase_if(playing, [](const auto& entry) { return entry.second.expired(); });
-    playing[node] = animation;
+    const auto found = playing.find(node);
+    if (found == playing.end())
+        return false;
+    const auto older = found->second.lock();
+    playing.erase(found);
+    if (older)
+        older->replace();
+    return older != nullptr;
 }
 
 } // namespace
@@ -180,22 +222,25 @@ void __Ani_HideInterface(Node* node, float t, const AniParam& param)
 
 void Helper::playAnimation(AniParam param)
 {
-    const Step step = stepOf(param);
-    // Else the older one would go on moving the node, and would finish after it.
-    replaceAnimationOf(param.node);
+    Step step = stepOf(param);
+    // Else the older one would go on moving the node, and would finish after it. A slide takes the
+    // node on from where the older one left it, so that nothing jumps.
+    if (replaceAnimationOf(param.node) && isSlide(param))
+        step = slideOnFrom(*param.node, param);
 
-    const auto playing = std::make_shared<Playing>(param.scene);
+    const auto playing = std::make_shared<Playing>(param.scene, param.node, param.holdsInput);
     const auto finish = [param, step, playing](Node* node) {
         if (!playing->end())
             return;
-        nowPlaying().erase(node);
+        playing->forget();
         // The last frame rarely falls on the very end.
         step(node, 1);
         if (param.onFinish)
             param.onFinish(node);
-        param.scene->popAnimationStack();
+        playing->lowerStack();
     };
-    param.scene->pushAnimationStack();
+    if (param.holdsInput)
+        param.scene->pushAnimationStack();
     // The scheduler would end it only in the next frame, which may be long in coming.
     if (param.duration <= 0)
         return finish(param.node);
@@ -204,7 +249,12 @@ void Helper::playAnimation(AniParam param)
             step(node, t);
     };
     param.scene->runDependentTask(param.node, param.duration, move, finish);
-    notePlaying(param.node, playing);
+    nowPlaying()[param.node] = playing;
+}
+
+std::size_t __countAnimationEntries()
+{
+    return nowPlaying().size();
 }
 
 void Helper::fadeInAndNavigate(BaseScene* scene, long long ms, std::function<BaseScene*()> factory)

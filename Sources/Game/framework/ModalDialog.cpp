@@ -82,7 +82,7 @@ void ModalDialog::close(Action afterwards)
 {
     // The animation keeps input away, and a dialog that opens meanwhile finds the stacks in order.
     scene->popModal();
-    playExit(Exit::InPlace, [this, afterwards = std::move(afterwards)] { removeDialog(afterwards); });
+    playExit(Exit::Closing, [this, afterwards = std::move(afterwards)] { removeDialog(afterwards); });
 }
 
 void ModalDialog::removeDialog(const Action& afterwards)
@@ -94,12 +94,12 @@ void ModalDialog::removeDialog(const Action& afterwards)
 
 void ModalDialog::leave(Action afterwards)
 {
-    playExit(Exit::Away, std::move(afterwards));
+    playExit(Exit::EndingScene, std::move(afterwards));
 }
 
-void ModalDialog::playExit(Exit kind, Action afterwards)
+void ModalDialog::playExit(Exit way, Action afterwards)
 {
-    exiting = kind;
+    exiting = way;
     AniParam animation = exit;
     animation.onFinish = [afterwards = std::move(afterwards)](engine::Node*) { afterwards(); };
     Helper::playAnimation(std::move(animation));
@@ -107,15 +107,15 @@ void ModalDialog::playExit(Exit kind, Action afterwards)
 
 void ModalDialog::fadeTo(GameScene::Factory factory)
 {
-    exiting = Exit::Away;
+    exiting = Exit::EndingScene;
     scene->fadeTo(std::move(factory));
 }
 
 void ModalDialog::showWhole()
 {
-    if (exiting == Exit::Away)
+    if (exiting == Exit::EndingScene)
         return;
-    if (std::exchange(exiting, Exit::None) == Exit::InPlace)
+    if (std::exchange(exiting, Exit::None) == Exit::Closing)
         takeInput();
     AniParam whole = entrance;
     whole.duration = 0;

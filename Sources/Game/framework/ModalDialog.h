@@ -41,12 +41,19 @@ public:
     void showWhole();
 
 private:
-    enum class Exit { None, InPlace, Away };
+    /// Whether the dialog is on its way out, and how. Its buttons do nothing once it is.
+    enum class Exit {
+        None,
+        /// By `close`: it leaves the scene behind, running, and `showWhole` can still call it back.
+        Closing,
+        /// By `leave` or `fadeTo`: the scene ends after it, so nothing calls it back.
+        EndingScene,
+    };
 
     ModalDialog(GameScene* scene, Panel* panel, int defaultKey, AniParam enter, AniType exitType);
 
     void takeInput();
-    void playExit(Exit kind, Action afterwards);
+    void playExit(Exit way, Action afterwards);
     void pressDialogDefaultButton();
     void removeDialog(const Action& afterwards);
 

@@ -29,6 +29,8 @@ public:
     void update(float seconds) override;
     /// Nothing: the lobby takes over the same picture.
     void initLoadingScreen() override {}
+    /// Loading goes on behind a minimised window, until the lobby takes over: nothing here is play.
+    bool worksInBackground() const override { return true; }
 
     State getState() const { return state; }
 

@@ -37,6 +37,7 @@ public:
     void update(float dt) override;
     void onKeyReleased(engine::KeyCode key) override;
     void onInactivated() override;
+    void onFocusLost() override;
     void initLoadingScreen() override;
 
     const PlayBoard& getBoard() const { return board; }
@@ -122,6 +123,9 @@ private:
     void onRotateTap() { handleTouchRotate(); }
     void onPauseTap();
     void pause(Pace pace);
+    /// What the background and a loss of the focus do: a level that runs, or that is resuming, ends
+    /// up paused at once, with its menu whole.
+    void holdLevel();
     void holdPause();
 
     // The board's events (PlaySceneEvents.cpp)

@@ -49,6 +49,11 @@ void PlayScene::initInterface(Node* layer)
         addDocked(layer, button, dock);
         addSurfaceNode(id, button);
         addMarkedNode(id, button);
+        // The buttons slide up and down, and answer from the first frame of their return: a thumb, or a
+        // key that stands in for one, finds each where it rests.
+        button->setTouchTest([restingY = button->getY()](Node* node, Vec2 position) {
+            return sxlib::containsPoint(node, position.x, position.y + node->getY() - restingY);
+        });
         return button;
     };
     const auto addPlayButton = [&](HudId id, const char* name, DockingAxis side,
@@ -109,13 +114,16 @@ void PlayScene::playAnimationButton(bool show, Pace pace)
 {
     const auto slide = [&](HudId id, QuadDirection side) {
         Node* button = getMarkedNode(id);
+        // The board runs while they come back, so they must answer at once. The menus' slides keep
+        // the input away where that is wanted.
         Helper::playAnimation({.scene = this,
                                .node = button,
                                .type = show ? ANI_SHOW_INTERFACE : ANI_HIDE_INTERFACE,
                                .duration = durationAt(pace, SLIDE_MS),
                                .size = engine::visibleSize(),
                                .length = button->getSize().height,
-                               .direction = static_cast<int>(side)});
+                               .direction = static_cast<int>(side),
+                               .holdsInput = false});
     };
     slide(HUD_PAUSE, QuadDirection::Up);
     slide(HUD_REVERSE, QuadDirection::Down);
@@ -167,8 +175,20 @@ void PlayScene::holdPause()
 
 void PlayScene::onInactivated()
 {
-    // No frame runs in the background that could stop it, or finish a slide: the window may still be
-    // seen, and should show the paused level whole. A menu that is sliding away to resume comes back.
+    holdLevel();
+}
+
+void PlayScene::onFocusLost()
+{
+    holdLevel();
+}
+
+void PlayScene::holdLevel()
+{
+    // In the background no frame runs that could stop it, or finish a slide. A window that has only
+    // lost the focus runs on, but the player has turned away: either way the window may still be seen
+    // as the player left it, and shows the paused level whole at once. A menu that is sliding away to
+    // resume comes back.
     stopLevelClock();
     if (isTutorial())
         return;

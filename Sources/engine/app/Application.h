@@ -18,7 +18,7 @@ struct SurfaceFormat {
 };
 
 /// What a game derives from to be run by the engine. After the launch, background and foreground
-/// strictly alternate, the background first.
+/// strictly alternate, the background first, and so do the losses and the returns of the focus.
 class Application {
 public:
     virtual ~Application() = default;
@@ -27,8 +27,11 @@ public:
     virtual SurfaceFormat getSurfaceFormat() const { return {}; }
     /// Called once, when every service is ready, to run the first scene; false ends the application.
     virtual bool onLaunch() = 0;
+    /// The game cannot be seen: on a desktop, its window is minimised or hidden.
     virtual void onBackground() {}
     virtual void onForeground() {}
+    /// The game can still be seen, but the keys go elsewhere (false), or come back (true). Frames go on.
+    virtual void onFocusChanged(bool /*focused*/) {}
 
     /// The user's locale, such as "pt_BR", cut to 15 characters. Each call overwrites the last answer.
     static const char* getCurrentLocale();

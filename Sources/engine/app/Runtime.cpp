@@ -6,6 +6,8 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Renderer.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -70,6 +72,13 @@ void Runtime::setInBackground(bool background)
         application->onBackground();
     else
         application->onForeground();
+}
+
+void Runtime::setFocused(bool now)
+{
+    if (!application || std::exchange(focused, now) == now)
+        return;
+    application->onFocusChanged(now);
 }
 
 Director& director()

@@ -51,6 +51,9 @@ public:
     /// Tells the application, if it is launched and this is a change.
     void setInBackground(bool background);
     bool isInBackground() const { return inBackground; }
+    /// The same for the focus.
+    void setFocused(bool focused);
+    bool isFocused() const { return focused; }
 
     Director& getDirector() { return director; }
     ImageCache& getImages() { return imageCache; }
@@ -70,6 +73,7 @@ private:
     Director director;
     Application* application = nullptr;
     bool inBackground = false;
+    bool focused = true;
 };
 
 } // namespace engine

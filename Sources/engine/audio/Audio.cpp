@@ -20,6 +20,9 @@ float limitVolume(float volume)
 void Audio::playMusic(std::string_view fileName, bool loop)
 {
     output.playMusic(files().getResourcePath(fileName), loop);
+    // A device starts what it is told to play even while paused.
+    if (musicPaused)
+        output.setMusicPaused(true);
 }
 
 void Audio::stopMusic()
@@ -29,11 +32,13 @@ void Audio::stopMusic()
 
 void Audio::pauseMusic()
 {
+    musicPaused = true;
     output.setMusicPaused(true);
 }
 
 void Audio::resumeMusic()
 {
+    musicPaused = false;
     output.setMusicPaused(false);
 }
 

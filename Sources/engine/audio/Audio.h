@@ -12,7 +12,8 @@ class Audio {
 public:
     explicit Audio(AudioOutput& output) : output(output) {}
 
-    /// Starts from the beginning, in place of any other music.
+    /// Starts from the beginning, in place of any other music. While the music is paused, the new
+    /// piece waits at its beginning for `resumeMusic`.
     void playMusic(std::string_view fileName, bool loop);
     void stopMusic();
     void pauseMusic();
@@ -28,6 +29,7 @@ public:
 
 private:
     AudioOutput& output;
+    bool musicPaused = false;
 };
 
 /// The running engine's audio.

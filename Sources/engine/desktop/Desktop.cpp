@@ -68,7 +68,8 @@ public:
         if (!runtime.launch(application))
             return EXIT_FAILURE;
         while (!signalled && !director().isQuitting()) {
-            if (runtime.isInBackground())
+            // The application may still have work in the background, and keep the frames going.
+            if (runtime.isInBackground() && director().isPaused())
                 idle();
             else
                 runFrame();
@@ -81,9 +82,10 @@ private:
     {
         for (SDL_Event event; SDL_PollEvent(&event);)
             events.handle(event);
+        runtime.step(pacer.beginFrame(FramePacer::Clock::now()));
+        // Nobody would see it.
         if (!runtime.isInBackground())
-            runtime.step(pacer.beginFrame(FramePacer::Clock::now()));
-        paint();
+            paint();
         std::this_thread::sleep_until(pacer.getNextFrameDue());
     }
 

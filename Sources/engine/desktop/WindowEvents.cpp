@@ -69,19 +69,41 @@ void WindowEvents::handleWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MINIMIZED:
         minimised = true;
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden = true;
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Only a window that can be seen has the focus, whatever else the manager said.
         focused = true;
         minimised = false;
+        hidden = false;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         minimised = false;
         break;
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden = false;
+        break;
+    default:
+        return;
     }
-    const bool background = minimised || !focused;
-    if (background)
+    if (!takesInput())
         cancelTouches();
-    runtime.setInBackground(background);
+    // The focus goes before the window, and comes back after it.
+    const bool background = minimised || hidden;
+    if (background) {
+        runtime.setFocused(focused);
+        runtime.setInBackground(true);
+    } else {
+        runtime.setInBackground(false);
+        runtime.setFocused(focused);
+    }
+}
+
+bool WindowEvents::takesInput() const
+{
+    return focused && !runtime.isInBackground() && !minimised && !hidden;
 }
 
 void WindowEvents::cancelTouches()
@@ -100,7 +122,7 @@ void WindowEvents::handleKey(const SDL_KeyboardEvent& event)
             window.toggleFullScreen();
     } else if (event.keysym.sym == SDLK_ESCAPE) {
         // The release of an Escape that closed some other window is not meant for this one.
-        const bool held = down && !runtime.isInBackground();
+        const bool held = down && takesInput();
         if (std::exchange(backHeld, held) != held)
             runtime.getInput().dispatchKey(held ? KeyPhase::Pressed : KeyPhase::Released, KeyCode::Back);
     } else if (const auto key = keyLocations.find(event.keysym.sym); key != keyLocations.end()) {
@@ -132,7 +154,7 @@ void WindowEvents::touch(Pointer pointer, TouchPhase phase, Vec2 location)
 {
     if (phase == TouchPhase::Began) {
         const bool onPicture = Rect({}, visibleSize()).contains(location);
-        if (!onPicture || runtime.isInBackground())
+        if (!onPicture || !takesInput())
             return;
         // Still down if its release went to another window.
         touch(pointer, TouchPhase::Cancelled, location);

@@ -18,6 +18,10 @@ class Runtime;
 
 /// Turns what happens to a desktop window into what happens on a phone: touches, the back key, the
 /// background and the foreground. F11 and Alt+Enter are the desktop's own: they switch full screen.
+///
+/// A window that is minimised or hidden is in the background. One that has only lost the focus is
+/// not: it can still be seen, and the application hears of the focus alone. Either way no touch and
+/// no back key begins until the focus is back.
 class WindowEvents {
 public:
     /// Throws `Error` for a key name that it does not know.
@@ -31,6 +35,8 @@ private:
     using Pointer = std::pair<Source, long long>;
 
     void handleWindow(const SDL_WindowEvent& event);
+    /// Whether a touch or the back key may begin now.
+    bool takesInput() const;
     /// A window in the background may never hear of their ends.
     void cancelTouches();
     void handleKey(const SDL_KeyboardEvent& event);
@@ -49,6 +55,7 @@ private:
     bool backHeld = false;
     bool focused = true;
     bool minimised = false;
+    bool hidden = false;
 };
 
 } // namespace engine

@@ -90,13 +90,64 @@ TEST_F(Animations, ANewerAnimationOfANodeLeavesTheOlderNothingToMoveOrFinish)
         slide(ANI_HIDE_INTERFACE, newerMs);
         EXPECT_EQ(stage->getAnimationStack(), newerMs > 0 ? 1 : 0);
 
+        // It goes on from where the older one left the node, at 225.
         game.stepBy(100);
-        EXPECT_FLOAT_EQ(node->getY(), newerMs > 0 ? 225 : 0);
+        EXPECT_FLOAT_EQ(node->getY(), newerMs > 0 ? 168.75f : 0);
         game.run(1000);
         EXPECT_EQ(node->getY(), 0);
         EXPECT_THAT(finished, testing::ElementsAre(ANI_HIDE_INTERFACE));
         EXPECT_EQ(stage->getAnimationStack(), 0);
     }
+}
+
+TEST_F(Animations, AnEntryOfTheirTableGoesWithTheTaskWhetherItFinishesOrIsDropped)
+{
+    const std::size_t before = __countAnimationEntries();
+    const auto pop = [&](Node* popped) {
+        Helper::playAnimation({stage, popped, ANI_SHOW_POPUP_BUBBLE, 300});
+        EXPECT_EQ(__countAnimationEntries(), before + 1);
+    };
+
+    pop(node);
+    game.run(400);
+    EXPECT_EQ(__countAnimationEntries(), before) << "finished";
+
+    Node* removed = Node::create();
+    stage->addChild(removed);
+    pop(removed);
+    game.step();
+    removed->removeFromParent();
+    game.step();
+    EXPECT_EQ(__countAnimationEntries(), before) << "its node left the scene";
+
+    pop(node);
+    game.show(test::BareScene::create());
+    EXPECT_EQ(__countAnimationEntries(), before) << "its scene closed";
+}
+
+TEST_F(Animations, OneThatHoldsNoInputLeavesTheStackAloneEvenWhenReplaced)
+{
+    const auto slide = [&](int type, bool holdsInput) {
+        Helper::playAnimation({.scene = stage,
+                               .node = node,
+                               .type = type,
+                               .duration = 300,
+                               .size = {1334, 750},
+                               .length = 300,
+                               .direction = 4,
+                               .holdsInput = holdsInput});
+    };
+    slide(ANI_SHOW_INTERFACE, false);
+    game.stepBy(100);
+    EXPECT_EQ(stage->getAnimationStack(), 0);
+
+    slide(ANI_HIDE_INTERFACE, true);
+    EXPECT_EQ(stage->getAnimationStack(), 1);
+    slide(ANI_SHOW_INTERFACE, false);
+    EXPECT_EQ(stage->getAnimationStack(), 0);
+    game.run(400);
+    EXPECT_EQ(node->getY(), 300);
+    EXPECT_EQ(stage->getAnimationStack(), 0);
 }
 
 TEST_F(Animations, RefuseUnknownTypesAndDirections)

@@ -42,6 +42,27 @@ TEST(GameApp, RunsTheFirstSceneAndHoldsItStillInTheBackground)
     }
 }
 
+TEST(GameApp, TellsTheSceneOfTheFocusButHoldsNothingStillForIt)
+{
+    const test::LogCapture log;
+    GameApp app;
+    test::GameHarness game;
+    ASSERT_TRUE(game.launch(app));
+    game.step();
+    const BaseScene* scene = BaseScene::getCurrentScene();
+
+    const long long before = BaseScene::getGameTime();
+    game.loseFocus();
+    game.run(500);
+    EXPECT_TRUE(scene->isActivated());
+    EXPECT_FALSE(game.sounds().musicPaused || engine::director().isPaused());
+    EXPECT_GE(BaseScene::getGameTime(), before + 500);
+
+    game.regainFocus();
+    EXPECT_TRUE(log.contains("BaseScene::invokeFocus() 0"));
+    EXPECT_TRUE(log.contains("BaseScene::invokeFocus() 1"));
+}
+
 /// Ends the process as an exception does that nothing catches.
 template <class Exception>
 void dieOf(const char* message)

@@ -124,6 +124,30 @@ TEST_F(Lobby, TheBackKeyAsksWhetherToQuit)
     EXPECT_TRUE(game.runUntil([&] { return game.hasQuit(); }, 400));
 }
 
+TEST_F(Lobby, WhatMovesWhenTheFocusGoesGoesOnToItsEnd)
+{
+    game.pressBack();
+    game.step(5);
+    const engine::Node* panel = lobby.getLayer(LAYER_DIALOG)->getChildren().back()->getChildren().back();
+    ASSERT_LT(panel->getScale(), 1);
+    game.loseFocus();
+    game.run(400);
+    EXPECT_EQ(panel->getScale(), 1);
+    EXPECT_EQ(lobby.getAnimationStack(), 0);
+    EXPECT_THAT(alerts(), ElementsAre(quitText));
+
+    // A fade to the planets, half-way.
+    game.regainFocus();
+    game.goBack();
+    game.tap(game.control(MainScene::BUTTON_PLAY));
+    game.step(6);
+    game.loseFocus();
+    game.run(1000);
+    ASSERT_NE(game.scene<LevelScene>(), nullptr);
+    EXPECT_TRUE(game.scene<LevelScene>()->isInRunningScene());
+    EXPECT_FALSE(game.sounds().musicPaused);
+}
+
 TEST_F(Lobby, TheSignOutAlertStacksOnOtherDialogs)
 {
     game.goBack();

@@ -70,6 +70,58 @@ TEST(StartUp, ShowsTheSplashThenTheIntroWithEightCaptionsThenTheLobby)
     EXPECT_THAT(game.peer().sent(SIGNAL_TRACK_EVENT), ElementsAre("action=LAUNCH category=APP"));
 }
 
+TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
+{
+    WholeGame game;
+    game.waitForFiles();
+    game.run(300);
+    game.loseFocus();
+    game.run(5000);
+
+    const MainScene* lobby = game.scene<MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isInRunningScene());
+    EXPECT_EQ(game.sounds().music, "bgm_lobby.mp3");
+    EXPECT_FALSE(game.sounds().musicPaused);
+    const long long before = BaseScene::getGameTime();
+    game.run(500);
+    EXPECT_GE(BaseScene::getGameTime(), before + 500);
+
+    game.regainFocus();
+    EXPECT_EQ(&game.goToLobby(), lobby);
+}
+
+TEST(StartUp, LoadingGoesOnInAMinimisedWindowUntilTheLobbyWhichIsHeldStill)
+{
+    const LogCapture log;
+    WholeGame game;
+    game.waitForFiles();
+    game.run(300);
+    game.enterBackground();
+    EXPECT_TRUE(game.sounds().musicPaused);
+    game.run(5000);
+
+    const MainScene* lobby = game.scene<MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(lobby->isActivated());
+    EXPECT_TRUE(engine::director().isPaused());
+    // The intro started the lobby's music behind the window, and it waits there.
+    EXPECT_EQ(game.sounds().music, "bgm_lobby.mp3");
+    EXPECT_TRUE(game.sounds().musicPaused);
+    const long long held = BaseScene::getGameTime();
+    game.run(1000);
+    EXPECT_EQ(BaseScene::getGameTime(), held);
+
+    game.enterForeground();
+    game.step();
+    EXPECT_TRUE(lobby->isInRunningScene() && lobby->isActivated());
+    EXPECT_FALSE(game.sounds().musicPaused);
+    EXPECT_GT(BaseScene::getGameTime(), held);
+    EXPECT_EQ(&game.goToLobby(), lobby);
+    EXPECT_THAT(game.sounds().musicStarts, SizeIs(1));
+    EXPECT_TRUE(log.contains("GameApp::onStop() the scene works on in the background."));
+}
+
 TEST(StartUp, LoadsEverySheetAndEffectThatTheGameShips)
 {
     const LogCapture log;

@@ -145,14 +145,17 @@ TEST_F(Pause, TheWindowThatLosesTheFocusShowsTheMenuWholeAtOnce)
     press(POPUP_KEY_PRIMARY, LEAVE_MS);
     ASSERT_TRUE(scene().isRunning());
 
-    // As the window loses the focus. No frame runs until it comes back.
-    scene().invokeActivation(false);
-    EXPECT_EQ(menuButtons(), resting);
-    EXPECT_EQ(scene().getAnimationStack(), 0);
-    EXPECT_LT(middleOf(*scene().getMarkedNode(HUD_ROTATE)).y, 0);
-    EXPECT_GT(middleOf(*scene().getMarkedNode(HUD_PAUSE)).y, engine::visibleSize().height);
+    // Whole before the next frame, and it stays so while frames go on without the focus.
+    scene().invokeFocus(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(menuButtons(), resting);
+        EXPECT_EQ(scene().getAnimationStack(), 0);
+        EXPECT_LT(middleOf(*scene().getMarkedNode(HUD_ROTATE)).y, 0);
+        EXPECT_GT(middleOf(*scene().getMarkedNode(HUD_PAUSE)).y, engine::visibleSize().height);
+        game.step();
+    }
 
-    scene().invokeActivation(true);
+    scene().invokeFocus(true);
     game.run(SETTLE_MS);
     EXPECT_EQ(menuButtons(), resting);
     press(POPUP_KEY_PRIMARY, LEAVE_MS);
@@ -191,44 +194,166 @@ TEST_F(Pause, TheFocusLostAtAnyMomentOfAPauseLeavesTheLevelPausedUntilResumed)
         {"just after Resume", true, 16},           {"mid-close", true, 150},
         {"during the buttons' return", true, 450}, {"long after", true, 3000},
     };
-    for (const auto& [moment, resumes, ms] : moments) {
-        SCOPED_TRACE(moment);
-        play(ENDLESS_LEVEL);
-        game.run(500);
-        game.pressBack();
-        if (resumes) {
-            game.run(SETTLE_MS);
-            game.tapButton(POPUP_KEY_PRIMARY);
-        }
-        game.run(ms);
-        const long long elapsed = scene().getElapsedTime();
-        const int slides = heard("snd_slide.mp3");
-        const auto expectPaused = [&](const char* when) {
-            SCOPED_TRACE(when);
-            EXPECT_FALSE(board().isEnabled());
-            EXPECT_EQ(scene().getElapsedTime(), elapsed);
-            EXPECT_EQ(scene().getModalCount(), 1);
+    /// Minimised, the window runs no frame; without the focus alone it runs on.
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        std::function<void()> stayAway;
+        std::function<void()> comeBack;
+    } ways[] = {
+        {"minimised", [] { scene().invokeActivation(false); }, [] { advanceClock(60'000); },
+         [] { scene().invokeActivation(true); }},
+        {"without the focus", [] { scene().invokeFocus(false); }, [this] { game.run(5000); },
+         [] { scene().invokeFocus(true); }},
+    };
+    for (const auto& [way, leave, stayAway, comeBack] : ways)
+        for (const auto& [moment, resumes, ms] : moments) {
+            SCOPED_TRACE(testing::Message() << way << ", " << moment);
+            play(ENDLESS_LEVEL);
+            game.run(500);
+            game.pressBack();
+            if (resumes) {
+                game.run(SETTLE_MS);
+                game.tapButton(POPUP_KEY_PRIMARY);
+            }
+            game.run(ms);
+            const long long elapsed = scene().getElapsedTime();
+            const int slides = heard("snd_slide.mp3");
+            const auto expectPaused = [&](const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_FALSE(board().isEnabled());
+                EXPECT_EQ(scene().getElapsedTime(), elapsed);
+                EXPECT_EQ(scene().getModalCount(), 1);
+                EXPECT_EQ(scene().getAnimationStack(), 0);
+                EXPECT_EQ(menuButtons(), menuShown);
+                EXPECT_EQ(hudButtons(), hudHidden);
+            };
+
+            leave();
+            expectPaused("as it goes");
+            stayAway();
+            expectPaused("away");
+            EXPECT_EQ(heard("snd_slide.mp3"), slides);
+            comeBack();
+            game.run(LEAVE_MS);
+            expectPaused("with the focus back");
+
+            EXPECT_NO_THROW(press(POPUP_KEY_PRIMARY, LEAVE_MS));
+            EXPECT_TRUE(scene().isRunning());
+            EXPECT_THAT(layer(LAYER_DIALOG).getChildren(), IsEmpty());
+            EXPECT_EQ(hudButtons(), hudShown);
             EXPECT_EQ(scene().getAnimationStack(), 0);
-            EXPECT_EQ(menuButtons(), menuShown);
-            EXPECT_EQ(hudButtons(), hudHidden);
-        };
+            EXPECT_GT(scene().getElapsedTime(), elapsed);
+        }
+}
 
-        // No frame runs while the window is without the focus.
-        scene().invokeActivation(false);
-        expectPaused("without the focus");
-        EXPECT_EQ(heard("snd_slide.mp3"), slides);
-        advanceClock(60'000);
-        scene().invokeActivation(true);
-        game.run(LEAVE_MS);
-        expectPaused("with the focus back");
+TEST_F(Pause, TheControlsAnswerFromTheFirstFrameInWhichThePlayerRunsAfterResume)
+{
+    // Where the desktop's Left and Right touch (main.cpp): where the thumb buttons rest.
+    constexpr Vec2 LEFT_KEY{250, 250};
+    constexpr Vec2 RIGHT_KEY{1084, 250};
+    enum class Control { Left, Right, Escape };
+    const struct {
+        const char* moment;
+        /// Counted from the Resume while the menu slides away, and afterwards in frames from the
+        /// first in which the board runs again, while the buttons come back.
+        long long menuMs;
+        int frames;
+        /// As the menu slides, a key or a touch is refused: the player does not run yet.
+        bool answers;
+    } moments[] = {
+        {"as the menu slides away", 150, 0, false},
+        {"as the player starts", -1, 0, true},
+        {"one frame later", -1, 1, true},
+        {"three frames later", -1, 3, true},
+        {"as the buttons are half-way", -1, 9, true},
+        {"as the buttons settle", -1, 18, true},
+        {"long after", -1, 120, true},
+    };
+    for (const auto& [moment, menuMs, frames, answers] : moments) {
+        for (const Control control : {Control::Left, Control::Right, Control::Escape}) {
+            SCOPED_TRACE(testing::Message() << moment << ", control " << static_cast<int>(control));
+            play(ENDLESS_LEVEL);
+            game.run(500);
+            openPauseMenu();
+            game.tapButton(POPUP_KEY_PRIMARY);
+            if (menuMs >= 0) {
+                game.run(menuMs);
+                ASSERT_FALSE(scene().isRunning());
+            } else {
+                ASSERT_TRUE(game.runUntil([] { return scene().isRunning(); }));
+                game.step(frames);
+            }
+            const auto heading = board().getPlayer().direction;
+            const int reverses = heard("snd_reverse.mp3");
+            const int turns = heard("snd_rotate.mp3");
+            const int slides = heard("snd_slide.mp3");
 
-        EXPECT_NO_THROW(press(POPUP_KEY_PRIMARY, LEAVE_MS));
-        EXPECT_TRUE(scene().isRunning());
-        EXPECT_THAT(layer(LAYER_DIALOG).getChildren(), IsEmpty());
-        EXPECT_EQ(hudButtons(), hudShown);
-        EXPECT_EQ(scene().getAnimationStack(), 0);
-        EXPECT_GT(scene().getElapsedTime(), elapsed);
+            if (control == Control::Escape) {
+                game.pressBack();
+                EXPECT_EQ(!board().isEnabled() && scene().getModalCount() == 1, answers);
+                EXPECT_EQ(heard("snd_slide.mp3"), slides + (answers ? 1 : 0));
+            } else {
+                const Vec2 key = control == Control::Left ? LEFT_KEY : RIGHT_KEY;
+                game.touchDown(key);
+                game.touchUp(key);
+                if (control == Control::Left) {
+                    EXPECT_EQ(heard("snd_reverse.mp3"), reverses + (answers ? 1 : 0));
+                    EXPECT_EQ(board().getPlayer().direction == heading * -1.0f, answers);
+                } else {
+                    EXPECT_EQ(heard("snd_rotate.mp3"), turns + (answers ? 1 : 0));
+                }
+                EXPECT_EQ(scene().getModalCount(), 0);
+            }
+        }
     }
+}
+
+TEST_F(Pause, EscapeWhileTheButtonsComeBackPausesAgainAndTheyLeaveFromWhereTheyAre)
+{
+    const auto hudHeights = [] {
+        std::vector<float> heights;
+        for (const HudId id : {HUD_PAUSE, HUD_REVERSE, HUD_ROTATE})
+            heights.push_back(scene().getMarkedNode(id)->getY());
+        return heights;
+    };
+    play(ENDLESS_LEVEL);
+    const std::vector<float> shown = hudHeights();
+    game.run(500);
+    openPauseMenu();
+    const std::vector<float> hidden = hudHeights();
+    const long long paused = scene().getElapsedTime();
+
+    game.tapButton(POPUP_KEY_PRIMARY);
+    ASSERT_TRUE(game.runUntil([] { return scene().isRunning(); }));
+    game.run(150);
+    std::vector<float> before = hudHeights();
+    game.pressBack();
+    EXPECT_FALSE(board().isEnabled());
+
+    // From where they were, each goes straight back out: the pause button up, the others down. The
+    // clock stops in the first frame, as after any Escape.
+    long long resumed = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 1)
+            resumed = scene().getElapsedTime();
+        game.step();
+        const std::vector<float> now = hudHeights();
+        EXPECT_GE(now[0], before[0]);
+        EXPECT_LE(now[1], before[1]);
+        EXPECT_LE(now[2], before[2]);
+        before = now;
+    }
+    EXPECT_EQ(hudHeights(), hidden);
+    EXPECT_GT(resumed, paused);
+    EXPECT_EQ(scene().getElapsedTime(), resumed);
+    EXPECT_EQ(scene().getAnimationStack(), 0);
+    EXPECT_TRUE(game.findButton(POPUP_KEY_PAUSE_RESTART));
+
+    press(POPUP_KEY_PRIMARY, LEAVE_MS);
+    EXPECT_TRUE(scene().isRunning());
+    EXPECT_EQ(hudHeights(), shown);
+    EXPECT_THAT(layer(LAYER_DIALOG).getChildren(), IsEmpty());
 }
 
 TEST_F(Pause, FingerThatLiftsAfterTheLevelsEndOpensNoMenu)
@@ -351,6 +476,18 @@ TEST_F(Result, StandsStillInTheBackground)
     EXPECT_EQ(heard("snd_result_star.mp3"), 1);
     EXPECT_EQ(scene().getModalCount(), 1);
     EXPECT_THAT(boxAt(4850), ElementsAre("Final score", plib::make_str(records().getScore(0, 0).total), ""));
+}
+
+TEST_F(Result, CountsOnInAWindowWithoutTheFocus)
+{
+    clear(EASY_LEVEL);
+    boxAt(450);
+    scene().invokeFocus(false);
+
+    EXPECT_THAT(boxAt(4850), ElementsAre("Final score", plib::make_str(records().getScore(0, 0).total), ""));
+    EXPECT_EQ(heard("snd_result_star.mp3"), 3);
+    EXPECT_EQ(shown("dlg_highscore_icon"), 1);
+    EXPECT_EQ(scene().getModalCount(), 1);
 }
 
 TEST_F(Result, WithoutStarsOrARecordIsShorterAndQuieter)
