@@ -1,43 +1,20 @@
 #!/usr/bin/env bash
-# Plays the program $1 on the current display with the mouse and the keyboard, under a window manager:
-# it reaches the lobby, and F11 follows the full screen that the manager gives and takes by itself. Then
-# it mutes the music in full screen, leaves it, goes full screen from a maximised window and back to it,
-# and quits through the dialog. No step relies on how fast the machine is: each waits for a line that
-# the game logs while it handles the input, and so in the order of the input, or for the window to
-# change.
-set -euo pipefail
-shopt -s extglob
+# Plays the program $1 with the mouse and the keyboard, under a window manager: it reaches the lobby, and
+# F11 follows the full screen that the manager gives and takes by itself. Then it mutes the music in full
+# screen, leaves it, goes full screen from a maximised window and back to it, and quits through the
+# dialog.
+source "$(dirname "$0")/game_window.sh"
 
-readonly PATIENCE=170 # seconds
 # The window's first size, at which a pixel is a point of the picture.
 readonly PICTURE_WIDTH=1334 PICTURE_HEIGHT=750
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; tail "$home/log"; rm -rf "$home"' EXIT
-
-cd "$home"
-touch log
 # Full screen is the window manager's to give. This one keeps a window's maximised state apart from its
 # full screen, and gives it back afterwards.
-HOME=$home openbox --sm-disable >/dev/null 2>&1 &
-# This PATH has no browser, so the game logs every use of its social button, whether or not the build
-# gives it an address.
-PATH=$home XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$1" >/dev/null 2>log &
-game=$!
+start_window_manager "$home"
+start_game "$1"
 
-fail() { echo "$1" >&2 && exit 1; }
-is_running() { kill -0 $game 2>/dev/null; }
-has_ended() { ! is_running; }
-has_window() { window=$(xdotool search --onlyvisible --name '^Korvanthine$'); }
 has_browsed() { [[ $(<log) == *@(xdg-open|no social page)* ]]; }
 has_browsed_since_key() { [[ $(<log) == *onKeyPressed*@(xdg-open|no social page)* ]]; }
-# "X Y WIDTH HEIGHT" of the window.
-geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
 # The window manager's list of the window's states, such as "FULLSCREEN".
 states() { xprop -id "$window" _NET_WM_STATE | sed 's/.*=//; s/_NET_WM_STATE_//g; s/,//g'; }
 has_state() { [[ " $(states) " == *" $1 "* ]]; }
@@ -65,16 +42,6 @@ click_full() {
 # It answers only in a lobby in which nothing is moving.
 click_social_button() { click 1254 65; }
 click_social_button_full() { click_full 1254 65; }
-
-# Runs the rest of the arguments again and again until the first one holds.
-repeat_until() {
-    until "$1"; do
-        is_running || "$1" || fail "The game ended before $1."
-        ((SECONDS < PATIENCE)) || fail "Gave up waiting for $1."
-        "${@:2}"
-        sleep 0.1
-    done
-}
 
 repeat_until has_window
 xdotool windowfocus "$window"
