@@ -151,10 +151,9 @@ void GlWindow::setIcon(const std::string& file)
 
 void GlWindow::toggleFullScreen()
 {
-    const bool full = isFullScreen();
-    if (managed_window::requestFullScreen(window, !full))
-        return;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (managed_window::requestFullScreenSwitch(window))
+        log("GlWindow: asks the window manager to switch to or from full screen.");
+    else if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         log("Cannot switch to or from full screen: %s", SDL_GetError());
 }
 

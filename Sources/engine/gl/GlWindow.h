@@ -32,7 +32,8 @@ public:
     /// cannot be read is only logged.
     void setIcon(const std::string& file);
     /// Between a full screen of the desktop's size and the window's earlier size, place and maximised
-    /// state, from the state that the window has now.
+    /// state. Where there is a window manager, it is asked to switch from the state that it holds, so
+    /// that each call switches once however late it answers.
     void toggleFullScreen();
     /// Also when the window manager made it so.
     bool isFullScreen() const;

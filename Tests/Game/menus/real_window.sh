@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Plays the program $1 with the mouse and the keyboard, under a window manager: it reaches the lobby, and
-# F11 follows the full screen that the manager gives and takes by itself. Then it mutes the music in full
-# screen, leaves it, goes full screen from a maximised window and back to it, and quits through the
-# dialog.
+# Plays the program $1 with the mouse and the keyboard, under a window manager: it reaches the lobby, F11
+# pressed twice before the manager answers leaves the window as it was, and F11 follows the full screen
+# that the manager gives and takes by itself. Then it mutes the music in full screen, leaves it, goes full
+# screen from a maximised window and back to it, and quits through the dialog.
 source "$(dirname "$0")/game_window.sh"
 
 # The window's first size, at which a pixel is a point of the picture.
@@ -24,6 +24,11 @@ is_maximised() { has_state MAXIMIZED_VERT && has_state MAXIMIZED_HORZ && ! has_s
 is_maximised_as_before() { is_maximised && [[ $(geometry) == "$maximised" ]]; }
 # Asks the window manager, as its own key bindings do: "add" or "remove", and the states.
 manager() { wmctrl -i -r "$window" -b "$1,$2"; }
+# How often the game has asked the manager to switch full screen, which it logs once the display holds
+# the request.
+requests() { grep -c 'asks the window manager to switch' log || true; }
+has_asked_twice() { (($(requests) == asked + 2)); }
+is_above() { has_state ABOVE; }
 
 # Pixels from the window's upper left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
@@ -47,6 +52,20 @@ repeat_until has_window
 xdotool windowfocus "$window"
 repeat_until has_browsed click_social_button
 windowed=$(geometry)
+
+# Two presses that a busy manager comes to only afterwards: each switches from the state that the window
+# has when the manager comes to it, and so the window ends as it was. The manager takes the test's own
+# request after the game's two, and so once the window is above the others, it has answered all three.
+asked=$(requests)
+kill -STOP "$manager_pid"
+xdotool key F11 key F11
+repeat_until has_asked_twice
+manager add above
+kill -CONT "$manager_pid"
+repeat_until is_above
+! has_state FULLSCREEN || fail "F11 pressed twice before the window manager answered left the window in full screen."
+repeat_until is_as_before
+manager remove above
 
 # Whichever of the manager and F11 made the last change, F11 switches from the window's real state.
 manager add fullscreen
