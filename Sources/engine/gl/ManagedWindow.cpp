@@ -77,6 +77,18 @@ std::optional<X11Window> findX11Window(SDL_Window* window)
 
 } // namespace
 
+std::optional<bool> hasManager(SDL_Window* window)
+{
+    const auto x11 = findX11Window(window);
+    if (!x11)
+        return std::nullopt;
+    // The manager names a window of its own on the root, and on that window again, which is gone once
+    // the manager has ended.
+    const char* const check = "_NET_SUPPORTING_WM_CHECK";
+    const auto named = x11->read(x11->root, check, XA_WINDOW);
+    return !named.empty() && x11->read(named.front(), check, XA_WINDOW) == named;
+}
+
 std::optional<bool> isFullScreen(SDL_Window* window)
 {
     const auto x11 = findX11Window(window);
@@ -105,6 +117,11 @@ bool requestFullScreenSwitch(SDL_Window* window)
 }
 
 #else
+
+std::optional<bool> hasManager(SDL_Window*)
+{
+    return std::nullopt;
+}
 
 std::optional<bool> isFullScreen(SDL_Window*)
 {

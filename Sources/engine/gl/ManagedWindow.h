@@ -10,6 +10,11 @@ namespace engine::managed_window {
 // screen that the manager gives or takes by itself, and SDL drops the maximised state when it leaves
 // its own full screen. These ask the manager directly instead.
 
+/// Whether a window manager that keeps the desktop's conventions runs on the window's display; empty
+/// where the window is not on X. A manager that has ended is not counted, although the mark that it
+/// leaves on the display stays.
+std::optional<bool> hasManager(SDL_Window* window);
+
 /// Whether the manager shows the window in full screen; empty where the window is not on X.
 std::optional<bool> isFullScreen(SDL_Window* window);
 
