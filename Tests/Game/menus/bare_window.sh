@@ -21,6 +21,7 @@ has_logged "covers the display, $(placement "0 0 $width $height")" ||
     fail "The log does not say that the window covers the display."
 xdotool key F11
 repeat_until is_as_before
-has_logged "goes back to $(placement "$windowed")" || fail "The log does not say where the window goes back to."
+has_logged "goes back to $(placement "$windowed")" ||
+    fail "The log does not say where the window goes back to."
 kill -TERM $game
 wait $game

@@ -63,7 +63,7 @@ repeat_until has_asked_twice
 manager add above
 kill -CONT "$manager_pid"
 repeat_until is_above
-! has_state FULLSCREEN || fail "F11 pressed twice before the window manager answered left the window in full screen."
+! has_state FULLSCREEN || fail "F11 pressed twice before the manager answered left the window in full screen."
 repeat_until is_as_before
 manager remove above
 
