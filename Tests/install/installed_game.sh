@@ -7,6 +7,7 @@
 # writes into the build tree but CMake's manifest; one under DESTDIR stays there; and the README's
 # uninstall leaves nothing behind.
 set -euo pipefail
+source "$(dirname "$0")/../support/x_session.sh"
 
 readonly PATIENCE=120 # seconds
 readonly SIZES=(16 22 24 32 48 64 128 256)
@@ -14,7 +15,7 @@ readonly WINDOW_ICON_SIZE=64
 
 base=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill $game 2>/dev/null || true; rm -rf "$base"' EXIT
+trap '[[ -z $game ]] || kill $game 2>/dev/null || true; end_x_session; rm -rf "$base"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
 
 # Installs into the prefix $1, under the DESTDIR $2 if given. The build tree is shared by an install as
@@ -68,15 +69,23 @@ unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort -u "$manifest"))
 # The launcher's own reading of Exec, which also refuses an entry whose program it cannot find.
 home=$base/home
 mkdir "$home"
+start_x_server "$base"
+# The game's standard error goes through this reader, which ends once the launcher and the game have
+# both ended.
+exec {to_reader}> >(exec cat >"$home/log")
+reader=$!
 XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    gio launch "$entry" >/dev/null 2>"$home/log"
+    gio launch "$entry" >/dev/null 2>&$to_reader
+exec {to_reader}>&-
 
 has_icon() {
     window=$(xdotool search --onlyvisible --name '^Korvanthine$') &&
         [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == *"= $WINDOW_ICON_SIZE, $WINDOW_ICON_SIZE, "* ]]
 }
 until has_icon; do
-    ((SECONDS < PATIENCE)) || { cat "$home/log" >&2; fail "Gave up waiting for the window's icon."; }
+    kill -0 $reader 2>/dev/null || has_icon ||
+        { tail "$home/log" >&2; fail "The game ended before its window showed its icon."; }
+    ((SECONDS < PATIENCE)) || { tail "$home/log" >&2; fail "Gave up waiting for the window's icon."; }
     sleep 0.1
 done
 game=$(xdotool getwindowpid "$window")

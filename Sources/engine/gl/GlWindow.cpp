@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -151,17 +152,47 @@ void GlWindow::setIcon(const std::string& file)
 
 void GlWindow::toggleFullScreen()
 {
-    const bool full = isFullScreen();
-    if (managed_window::requestFullScreen(window, !full))
-        return;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const std::optional<bool> managed = managed_window::hasManager(window);
+    if (managed == true) {
+        managed_window::requestFullScreenSwitch(window);
+        log("GlWindow: asks the window manager to switch to or from full screen.");
+    } else if (managed == false) {
+        toggleCover();
+    } else if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         log("Cannot switch to or from full screen: %s", SDL_GetError());
+    }
+}
+
+void GlWindow::toggleCover()
+{
+    if (uncovered) {
+        const Placement earlier = *std::exchange(uncovered, std::nullopt);
+        SDL_SetWindowSize(window, earlier.width, earlier.height);
+        SDL_SetWindowPosition(window, earlier.x, earlier.y);
+        log("GlWindow: no window manager, so the window goes back to %d x %d at %d, %d.", earlier.width,
+            earlier.height, earlier.x, earlier.y);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+        log("GlWindow: no window manager, and no display to cover: %s", SDL_GetError());
+        return;
+    }
+    Placement earlier;
+    SDL_GetWindowPosition(window, &earlier.x, &earlier.y);
+    SDL_GetWindowSize(window, &earlier.width, &earlier.height);
+    uncovered = earlier;
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+    log("GlWindow: no window manager, so the window covers the display, %d x %d at %d, %d.", display.w,
+        display.h, display.x, display.y);
 }
 
 bool GlWindow::isFullScreen() const
 {
-    return managed_window::isFullScreen(window).value_or(
-        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+    return uncovered || managed_window::isFullScreen(window).value_or(
+                            (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 } // namespace engine

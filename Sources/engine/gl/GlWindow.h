@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -32,17 +33,30 @@ public:
     /// cannot be read is only logged.
     void setIcon(const std::string& file);
     /// Between a full screen of the desktop's size and the window's earlier size, place and maximised
-    /// state, from the state that the window has now.
+    /// state. Where there is a window manager, it is asked to switch from the state that it holds, so
+    /// that each call switches once however late it answers. Where there is none, the window covers the
+    /// display by its place and size, and goes back to where it was.
     void toggleFullScreen();
     /// Also when the window manager made it so.
     bool isFullScreen() const;
 
 private:
+    /// In the units of the mouse, from the display's upper left corner.
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     GlWindow();
     void create(const std::string& title, PixelSize size, const SurfaceFormat& format, unsigned flags);
+    void toggleCover();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    /// Where the window was before it covered the display, while it does.
+    std::optional<Placement> uncovered;
 };
 
 } // namespace engine

@@ -1,43 +1,20 @@
 #!/usr/bin/env bash
-# Plays the program $1 on the current display with the mouse and the keyboard, under a window manager:
-# it reaches the lobby, and F11 follows the full screen that the manager gives and takes by itself. Then
-# it mutes the music in full screen, leaves it, goes full screen from a maximised window and back to it,
-# and quits through the dialog. No step relies on how fast the machine is: each waits for a line that
-# the game logs while it handles the input, and so in the order of the input, or for the window to
-# change.
-set -euo pipefail
-shopt -s extglob
+# Plays the program $1 with the mouse and the keyboard, under a window manager: it reaches the lobby, F11
+# pressed twice before the manager answers leaves the window as it was, and F11 follows the full screen
+# that the manager gives and takes by itself. Then it mutes the music in full screen, leaves it, goes full
+# screen from a maximised window and back to it, and quits through the dialog.
+source "$(dirname "$0")/game_window.sh"
 
-readonly PATIENCE=170 # seconds
 # The window's first size, at which a pixel is a point of the picture.
 readonly PICTURE_WIDTH=1334 PICTURE_HEIGHT=750
 
-home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; tail "$home/log"; rm -rf "$home"' EXIT
-
-cd "$home"
-touch log
 # Full screen is the window manager's to give. This one keeps a window's maximised state apart from its
 # full screen, and gives it back afterwards.
-HOME=$home openbox --sm-disable >/dev/null 2>&1 &
-# This PATH has no browser, so the game logs every use of its social button, whether or not the build
-# gives it an address.
-PATH=$home XDG_DATA_HOME=$home XDG_CACHE_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-    "$1" >/dev/null 2>log &
-game=$!
+start_window_manager "$home"
+start_game "$1"
 
-fail() { echo "$1" >&2 && exit 1; }
-is_running() { kill -0 $game 2>/dev/null; }
-has_ended() { ! is_running; }
-has_window() { window=$(xdotool search --onlyvisible --name '^Korvanthine$'); }
 has_browsed() { [[ $(<log) == *@(xdg-open|no social page)* ]]; }
 has_browsed_since_key() { [[ $(<log) == *onKeyPressed*@(xdg-open|no social page)* ]]; }
-# "X Y WIDTH HEIGHT" of the window.
-geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$X $Y $WIDTH $HEIGHT"
-}
 # The window manager's list of the window's states, such as "FULLSCREEN".
 states() { xprop -id "$window" _NET_WM_STATE | sed 's/.*=//; s/_NET_WM_STATE_//g; s/,//g'; }
 has_state() { [[ " $(states) " == *" $1 "* ]]; }
@@ -47,6 +24,11 @@ is_maximised() { has_state MAXIMIZED_VERT && has_state MAXIMIZED_HORZ && ! has_s
 is_maximised_as_before() { is_maximised && [[ $(geometry) == "$maximised" ]]; }
 # Asks the window manager, as its own key bindings do: "add" or "remove", and the states.
 manager() { wmctrl -i -r "$window" -b "$1,$2"; }
+# How often the game has asked the manager to switch full screen, which it logs once the display holds
+# the request.
+requests() { grep -c 'asks the window manager to switch' log || true; }
+has_asked_twice() { (($(requests) == asked + 2)); }
+is_above() { has_state ABOVE; }
 
 # Pixels from the window's upper left corner.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
@@ -66,20 +48,24 @@ click_full() {
 click_social_button() { click 1254 65; }
 click_social_button_full() { click_full 1254 65; }
 
-# Runs the rest of the arguments again and again until the first one holds.
-repeat_until() {
-    until "$1"; do
-        is_running || "$1" || fail "The game ended before $1."
-        ((SECONDS < PATIENCE)) || fail "Gave up waiting for $1."
-        "${@:2}"
-        sleep 0.1
-    done
-}
-
 repeat_until has_window
 xdotool windowfocus "$window"
 repeat_until has_browsed click_social_button
 windowed=$(geometry)
+
+# Two presses that a busy manager comes to only afterwards: each switches from the state that the window
+# has when the manager comes to it, and so the window ends as it was. The manager takes the test's own
+# request after the game's two, and so once the window is above the others, it has answered all three.
+asked=$(requests)
+kill -STOP "$manager_pid"
+xdotool key F11 key F11
+repeat_until has_asked_twice
+manager add above
+kill -CONT "$manager_pid"
+repeat_until is_above
+! has_state FULLSCREEN || fail "F11 pressed twice before the manager answered left the window in full screen."
+repeat_until is_as_before
+manager remove above
 
 # Whichever of the manager and F11 made the last change, F11 switches from the window's real state.
 manager add fullscreen

@@ -20,7 +20,7 @@ game=$!
 # The fonts are loaded after the last sheet.
 until grep -q '^File::loadResourceFile(): font_.*\.xml$' combined; do
     kill -0 $game 2>/dev/null || { cat combined && echo "The game ended before the loading did." >&2 && exit 1; }
-    ((SECONDS < PATIENCE)) || { echo "Gave up waiting for the loading." >&2 && exit 1; }
+    ((SECONDS < PATIENCE)) || { tail combined && echo "Gave up waiting for the loading." >&2 && exit 1; }
     sleep 0.1
 done
 kill -TERM $game
