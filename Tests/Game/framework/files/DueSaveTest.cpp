@@ -1,5 +1,6 @@
 #include "Game/framework/AppConf.h"
 #include "Game/framework/LocalData.h"
+#include "Game/framework/files/QuitTime.h"
 #include "plib/DynamicMap.h"
 #include "plib/Hash.h"
 #include "plib/Io.h"
@@ -198,14 +199,7 @@ TEST_F(DueSaves, TheNewestTextIsWhatLandsOnceAndASaveThatLandsMakesTheDueOneMoot
     EXPECT_EQ(savedEffects(), 1);
 }
 
-constexpr const char* QUIT_WORDS = "quit after ms: ";
 constexpr const char* MUSIC_WORDS = "music at the end: ";
-
-long long quitTime(const std::string& printed)
-{
-    const auto words = printed.rfind(QUIT_WORDS);
-    return words == std::string::npos ? -1 : std::atoll(printed.c_str() + words + std::strlen(QUIT_WORDS));
-}
 
 /// Turns the music off while another program holds the lock, which it lets go of or not, and quits at
 /// once. Tells how long the end took on the tests' clock and what the settings file then holds.
@@ -228,7 +222,7 @@ long long quitTime(const std::string& printed)
     struct Report {
         ~Report()
         {
-            std::fprintf(stderr, "%s%g\n%s%lld", MUSIC_WORDS, savedMusic(folder), QUIT_WORDS,
+            std::fprintf(stderr, "%s%g\n%s%lld", MUSIC_WORDS, savedMusic(folder), test::QUIT_WORDS,
                          plib::steadyNow() - start);
             std::filesystem::remove_all(folder);
         }
@@ -246,10 +240,10 @@ TEST_F(DueSaves, AtTheEndADueSaveIsTriedOnceMoreWithinTheSharedDeadline)
                 testing::HasSubstr(std::string(MUSIC_WORDS) + "0\n"));
     EXPECT_EXIT(
         quitWithTheMusicDue(folder, false), testing::ExitedWithCode(0),
-        testing::AllOf(
-            testing::HasSubstr(std::string(MUSIC_WORDS) + "1\n"),
-            testing::ResultOf(quitTime, testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
-                                                       testing::Le(plib::io::LOCK_PATIENCE_MS + 1000)))));
+        testing::AllOf(testing::HasSubstr(std::string(MUSIC_WORDS) + "1\n"),
+                       testing::ResultOf(test::quitTime,
+                                         testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
+                                                        testing::Le(plib::io::LOCK_PATIENCE_MS + 1000)))));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Game/framework/LocalData.h"
+#include "Game/framework/files/QuitTime.h"
 #include "LibSxkit/IoHandle.h"
 #include "plib/Io.h"
 #include "plib/System.h"
@@ -185,15 +186,6 @@ TEST_F(SaveLock, WhereTheFileSystemHasNoLocksASaveGoesAheadWithout)
     EXPECT_FALSE(log.contains("not saved"));
 }
 
-constexpr const char* QUIT_WORDS = "quit after ms: ";
-
-/// The milliseconds that the quitting process told of, or -1 if it did not.
-long long quitTime(const std::string& printed)
-{
-    const auto words = printed.rfind(QUIT_WORDS);
-    return words == std::string::npos ? -1 : std::atoll(printed.c_str() + words + std::strlen(QUIT_WORDS));
-}
-
 /// Queues saves while the lock is held, and exits as the game does when it quits.
 [[noreturn]] void quitWhileTheLockIsHeld(const std::string& folder, int saves)
 {
@@ -204,7 +196,7 @@ long long quitTime(const std::string& printed)
     flock(holder, LOCK_EX);
 
     struct Stopwatch {
-        ~Stopwatch() { std::fprintf(stderr, "%s%lld", QUIT_WORDS, plib::steadyNow() - start); }
+        ~Stopwatch() { std::fprintf(stderr, "%s%lld", test::QUIT_WORDS, plib::steadyNow() - start); }
         long long start = plib::steadyNow();
     };
     static Stopwatch sinceTheQuit;
@@ -224,9 +216,9 @@ TEST_F(SaveLock, QuittingWaitsForAHeldLockOnceAtMostWhateverTheCountOfSavesLeft)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(quitWhileTheLockIsHeld(game.writableFolder(), 5), testing::ExitedWithCode(0),
-                testing::ResultOf(
-                    quitTime, testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
-                                             testing::Le(plib::io::LOCK_PATIENCE_MS + LONGEST_PAUSE_MS))));
+                testing::ResultOf(test::quitTime, testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
+                                                                 testing::Le(plib::io::LOCK_PATIENCE_MS +
+                                                                             LONGEST_PAUSE_MS))));
 }
 
 } // namespace
