@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 using test::linesOf;
 using test::replaced;
@@ -556,17 +557,32 @@ TEST_F(SaveFiles, AFailedSaveIsLoggedAndTheNextOneTriesAgain)
     EXPECT_EQ(game.savedRecords().cubicCount, 2147483647);
 }
 
-/// Lets the threads that this one starts meanwhile, the file worker among them, reach files as another
-/// user does: one who may change the folders, but may not read root's own files.
-class AsAnotherUser {
+/// Lets the threads that this one starts meanwhile, the file worker among them, reach the file as one
+/// who may not read it. Root, who may read anything, does so as another user: one who may change the
+/// folders, but may not read root's own files. Any other user has the file's read permission taken.
+class AsOneWhoMayNotRead {
 public:
-    AsAnotherUser() { setfsuid(NOBODY); }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-    ~AsAnotherUser() { setfsuid(0); }
+    explicit AsOneWhoMayNotRead(fs::path file) : file(std::move(file))
+    {
+        if (asRoot)
+            setfsuid(NOBODY);
+        else
+            fs::permissions(this->file, fs::perms::owner_write);
+    }
+    AsOneWhoMayNotRead(const AsOneWhoMayNotRead&) = delete;
+    AsOneWhoMayNotRead& operator=(const AsOneWhoMayNotRead&) = delete;
+    ~AsOneWhoMayNotRead()
+    {
+        if (asRoot)
+            setfsuid(0);
+        else
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
 
 private:
     static constexpr uid_t NOBODY = 65534;
+    const bool asRoot = geteuid() == 0;
+    fs::path file;
 };
 
 TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreReadAtTheNextStart)
@@ -595,7 +611,7 @@ TEST_F(SaveFiles, RecordsThatCannotBeOpenedOnceStayAsTheyAreUnsavedOverAndAreRea
         make();
         const fs::file_type planted = fs::symlink_status(pathOf(RECORDS)).type();
         {
-            const AsAnotherUser someoneElse;
+            const AsOneWhoMayNotRead someoneElse(pathOf(RECORDS));
             records.load();
             game.waitForFiles();
         }
