@@ -32,6 +32,21 @@ start_window_manager() {
     done
 }
 
+# Ends the window manager with the signal $1, and returns once the display has none: the window that it
+# names on the root, to say that it lives, is gone. Its windows go with it, and the others are back on the
+# root, where the manager left them.
+end_window_manager() {
+    local check
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
+    kill -"$1" "$manager_pid"
+    unset manager_pid
+    exec {manager_says}<&-
+    while xprop -id "$check" >/dev/null 2>&1; do
+        ((SECONDS < PATIENCE)) || { echo "The window manager lived on after $PATIENCE s." >&2 && exit 1; }
+        sleep 0.1
+    done
+}
+
 # Ends the test: $1 is what did not start, $2 the status of the wait for it and $3 its last words.
 not_started() {
     local why="ended before it was ready"

@@ -78,7 +78,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, PixelSize siz
     std::unique_ptr<GlWindow> opened(new GlWindow);
     if (fellBackToNoDisplay())
         throw noDisplay();
-    opened->create(title, fitToScreen(size), format, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    opened->firstSize = fitToScreen(size);
+    opened->create(title, opened->firstSize, format, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(opened->window, size.width / SHRINK_LIMIT, size.height / SHRINK_LIMIT);
     // Where this is refused, the frame loop's own pacing has to do.
     SDL_GL_SetSwapInterval(1);
@@ -152,47 +153,83 @@ void GlWindow::setIcon(const std::string& file)
 
 void GlWindow::toggleFullScreen()
 {
-    const std::optional<bool> managed = managed_window::hasManager(window);
-    if (managed == true) {
-        managed_window::requestFullScreenSwitch(window);
-        log("GlWindow: asks the window manager to switch to or from full screen.");
-    } else if (managed == false) {
+    const std::optional<unsigned long> manager = managed_window::findManager(window);
+    if (!manager) {
+        if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            log("Cannot switch to or from full screen: %s", SDL_GetError());
+    } else if (*manager == 0) {
         toggleCover();
-    } else if (SDL_SetWindowFullscreen(window, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        log("Cannot switch to or from full screen: %s", SDL_GetError());
+    } else {
+        toggleManaged(*manager);
     }
+}
+
+void GlWindow::toggleManaged(unsigned long manager)
+{
+    const bool full = managed_window::isFullScreen(window).value_or(false);
+    // A manager that started while the window was in full screen took it over as it was, covering the
+    // display, and knows no other size to give back.
+    if (full && windowed && !(windowed->underManager && managed_window::isMarkedBy(window, manager))) {
+        const Placement earlier = std::exchange(windowed, std::nullopt)->placement;
+        managed_window::requestFullScreenSwitch(window);
+        managed_window::requestPlacement(window, earlier);
+        log("GlWindow: the window went into full screen before this window manager started, so it asks it to "
+            "switch back to %d x %d at %d, %d.",
+            earlier.width, earlier.height, earlier.x, earlier.y);
+        return;
+    }
+    windowed.reset();
+    if (const auto now = managed_window::getPlacement(window); now && !full) {
+        windowed = Windowed{*now, true};
+        managed_window::markManager(window, manager);
+    }
+    managed_window::requestFullScreenSwitch(window);
+    log("GlWindow: asks the window manager to switch to or from full screen.");
 }
 
 void GlWindow::toggleCover()
 {
-    if (uncovered) {
-        const Placement earlier = *std::exchange(uncovered, std::nullopt);
-        SDL_SetWindowSize(window, earlier.width, earlier.height);
-        SDL_SetWindowPosition(window, earlier.x, earlier.y);
+    const std::optional<Placement> display = findDisplay();
+    const std::optional<Placement> now = managed_window::getPlacement(window);
+    if (!display || !now)
+        return;
+    if (now == display) {
+        // A manager that ended while it held the window in full screen left it so.
+        const Placement earlier = windowed ? windowed->placement
+                                           : Placement{display->x + (display->width - firstSize.width) / 2,
+                                                       display->y + (display->height - firstSize.height) / 2,
+                                                       firstSize.width, firstSize.height};
+        windowed.reset();
+        managed_window::placeUnmanaged(window, earlier, false);
         log("GlWindow: no window manager, so the window goes back to %d x %d at %d, %d.", earlier.width,
             earlier.height, earlier.x, earlier.y);
         return;
     }
+    windowed = Windowed{*now, false};
+    managed_window::placeUnmanaged(window, *display, true);
+    SDL_RaiseWindow(window);
+    log("GlWindow: no window manager, so the window covers the display, %d x %d at %d, %d.", display->width,
+        display->height, display->x, display->y);
+}
+
+std::optional<GlWindow::Placement> GlWindow::findDisplay() const
+{
     SDL_Rect display{};
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
-        log("GlWindow: no window manager, and no display to cover: %s", SDL_GetError());
-        return;
+        log("GlWindow: no display to cover: %s", SDL_GetError());
+        return std::nullopt;
     }
-    Placement earlier;
-    SDL_GetWindowPosition(window, &earlier.x, &earlier.y);
-    SDL_GetWindowSize(window, &earlier.width, &earlier.height);
-    uncovered = earlier;
-    SDL_SetWindowPosition(window, display.x, display.y);
-    SDL_SetWindowSize(window, display.w, display.h);
-    SDL_RaiseWindow(window);
-    log("GlWindow: no window manager, so the window covers the display, %d x %d at %d, %d.", display.w,
-        display.h, display.x, display.y);
+    return Placement{display.x, display.y, display.w, display.h};
 }
 
 bool GlWindow::isFullScreen() const
 {
-    return uncovered || managed_window::isFullScreen(window).value_or(
-                            (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+    const std::optional<unsigned long> manager = managed_window::findManager(window);
+    if (!manager)
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (*manager > 0)
+        return managed_window::isFullScreen(window).value_or(false);
+    return managed_window::getPlacement(window) == findDisplay();
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
+#include "engine/gl/ManagedWindow.h"
 
 #include <memory>
 #include <optional>
@@ -35,28 +36,33 @@ public:
     /// Between a full screen of the desktop's size and the window's earlier size, place and maximised
     /// state. Where there is a window manager, it is asked to switch from the state that it holds, so
     /// that each call switches once however late it answers. Where there is none, the window covers the
-    /// display by its place and size, and goes back to where it was.
+    /// display, and goes back to where it was. The way back holds whichever manager, or none, was there
+    /// when the window went into full screen: one that comes later is told where the window was.
     void toggleFullScreen();
-    /// Also when the window manager made it so.
+    /// Also when the window manager made it so; where none is left, whether the window covers the display.
     bool isFullScreen() const;
 
 private:
-    /// In the units of the mouse, from the display's upper left corner.
-    struct Placement {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
+    using Placement = managed_window::Placement;
+    /// Where the window was before its full screen, while it is in one.
+    struct Windowed {
+        Placement placement;
+        /// Whether a manager was there, and so knows the way back. The manager bears the window's mark.
+        bool underManager = false;
     };
 
     GlWindow();
     void create(const std::string& title, PixelSize size, const SurfaceFormat& format, unsigned flags);
+    void toggleManaged(unsigned long manager);
     void toggleCover();
+    /// The display that the window is on, empty if that cannot be told.
+    std::optional<Placement> findDisplay() const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    /// Where the window was before it covered the display, while it does.
-    std::optional<Placement> uncovered;
+    /// The size that the window opened with, for a way back from a full screen that it did not see begin.
+    PixelSize firstSize;
+    std::optional<Windowed> windowed;
 };
 
 } // namespace engine

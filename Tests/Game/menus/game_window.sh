@@ -38,6 +38,20 @@ geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
+# This PATH has no browser, so the game logs every use of its social button.
+has_browsed() { [[ $(<log) == *@(xdg-open|no social page)* ]]; }
+# Pixels from the window's upper left corner.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
+# It answers only in a lobby in which nothing is moving.
+click_social_button() { click 1254 65; }
+
+# The window's list of states, such as "FULLSCREEN", which the window manager keeps.
+states() { xprop -id "$window" _NET_WM_STATE | sed 's/.*=//; s/_NET_WM_STATE_//g; s/,//g'; }
+has_state() { [[ " $(states) " == *" $1 "* ]]; }
+is_above() { has_state ABOVE; }
+# Asks the window manager, as its own key bindings do: "add" or "remove", and the states.
+manager() { wmctrl -i -r "$window" -b "$1,$2"; }
+
 # Runs the rest of the arguments again and again until the first one holds.
 repeat_until() {
     until "$1"; do

@@ -13,25 +13,16 @@ readonly PICTURE_WIDTH=1334 PICTURE_HEIGHT=750
 start_window_manager "$home"
 start_game "$1"
 
-has_browsed() { [[ $(<log) == *@(xdg-open|no social page)* ]]; }
 has_browsed_since_key() { [[ $(<log) == *onKeyPressed*@(xdg-open|no social page)* ]]; }
-# The window manager's list of the window's states, such as "FULLSCREEN".
-states() { xprop -id "$window" _NET_WM_STATE | sed 's/.*=//; s/_NET_WM_STATE_//g; s/,//g'; }
-has_state() { [[ " $(states) " == *" $1 "* ]]; }
 is_full() { [[ $(geometry) == "0 0 $(xdotool getdisplaygeometry)" ]] && has_state FULLSCREEN; }
 is_as_before() { [[ $(geometry) == "$windowed" ]] && ! has_state FULLSCREEN; }
 is_maximised() { has_state MAXIMIZED_VERT && has_state MAXIMIZED_HORZ && ! has_state FULLSCREEN; }
 is_maximised_as_before() { is_maximised && [[ $(geometry) == "$maximised" ]]; }
-# Asks the window manager, as its own key bindings do: "add" or "remove", and the states.
-manager() { wmctrl -i -r "$window" -b "$1,$2"; }
 # How often the game has asked the manager to switch full screen, which it logs once the display holds
 # the request.
 requests() { grep -c 'asks the window manager to switch' log || true; }
 has_asked_twice() { (($(requests) == asked + 2)); }
-is_above() { has_state ABOVE; }
 
-# Pixels from the window's upper left corner.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
 # The same point of the picture in full screen, where it fills the width or the height and is centred.
 click_full() {
     local width height
@@ -44,8 +35,6 @@ click_full() {
             $(($2 * height / PICTURE_HEIGHT))
     fi
 }
-# It answers only in a lobby in which nothing is moving.
-click_social_button() { click 1254 65; }
 click_social_button_full() { click_full 1254 65; }
 
 repeat_until has_window
