@@ -26,15 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr fs::perms PRIVATE_FOLDER = fs::perms::owner_all;
-constexpr fs::perms PRIVATE_FILE = fs::perms::owner_read | fs::perms::owner_write;
 constexpr fs::perms OPEN_FOLDER = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec;
-
-fs::perms modeOf(const fs::path& entry)
-{
-    return fs::symlink_status(entry).permissions();
-}
 
 /// How this process has the file open: whether for reading, writing or both, once for each descriptor.
 std::vector<int> accessModesOf(const fs::path& file)
@@ -102,8 +95,8 @@ TEST(FolderClaim, WhatTheClaimMakesIsTheUsersAloneAndAFolderThatIsThereKeepsItsM
     const std::string made = disk.file("made/by/the/claim/");
     ASSERT_TRUE(engine::claimWritableFolder(made, "Game"));
     for (const char* folder : {"made", "made/by", "made/by/the", "made/by/the/claim"})
-        EXPECT_EQ(modeOf(disk.path() / folder), PRIVATE_FOLDER) << folder;
-    EXPECT_EQ(modeOf(made + ".lock"), PRIVATE_FILE);
+        EXPECT_EQ(test::modeOf(disk.path() / folder), "700") << folder;
+    EXPECT_EQ(test::modeOf(made + ".lock"), "600");
     EXPECT_FALSE(anotherMayClaim(made));
 
     const std::string there = disk.file("there/");
@@ -111,8 +104,8 @@ TEST(FolderClaim, WhatTheClaimMakesIsTheUsersAloneAndAFolderThatIsThereKeepsItsM
     fs::permissions(there, OPEN_FOLDER);
     ASSERT_TRUE(engine::claimWritableFolder(there, "Game"));
     umask(umaskBefore);
-    EXPECT_EQ(modeOf(there), OPEN_FOLDER);
-    EXPECT_EQ(modeOf(there + ".lock"), PRIVATE_FILE);
+    EXPECT_EQ(test::modeOf(there), "755");
+    EXPECT_EQ(test::modeOf(there + ".lock"), "600");
     if (geteuid() == 0) {
         EXPECT_FALSE(anotherUserMayOpen(there + ".lock"));
     }
@@ -132,7 +125,8 @@ TEST(FolderClaim, TheClaimIsOpenForWritingAndForReadingOnlyWhereWritingIsRefused
     const std::string readOnly = disk.file("read-only/");
     test::writeFile(readOnly + ".lock", "");
     fs::permissions(readOnly, OPEN_FOLDER);
-    fs::permissions(readOnly + ".lock", PRIVATE_FILE | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(readOnly + ".lock", fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::others_read);
     {
         const test::WithoutWriting someoneElse(readOnly + ".lock");
         ASSERT_TRUE(engine::claimWritableFolder(readOnly, "Game"));

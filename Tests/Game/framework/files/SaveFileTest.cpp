@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -746,7 +745,7 @@ TEST_F(SaveFiles, TheClaimOnTheFolderIsTakenAgainAtTheNextSaveWhereItWasLost)
         EXPECT_FALSE(test::anotherMayClaim(folder));
     }
     // The folder that the save made again is the player's alone.
-    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(test::modeOf(folder), "700");
     EXPECT_TRUE(fs::is_directory(claim + ".damaged/inside"));
 
     // While the file was gone, a second game started and took the new one: this one goes on saving,
@@ -820,15 +819,10 @@ TEST_F(SaveFiles, ASaveKeepsThePermissionsOfTheFileThatItReplacesAndAHardLinkKee
 
     loadAndSaveAClearAndHalfTheMusic();
 
-    const auto octal = [](const std::string& path) {
-        std::ostringstream digits;
-        digits << std::oct << static_cast<int>(fs::status(path).permissions());
-        return digits.str();
-    };
     EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
-    EXPECT_EQ(octal(kept), "440");
+    EXPECT_EQ(test::modeOf(kept), "440");
     EXPECT_THAT(contentOf(SETTINGS), HasSubstr(">0.500000<"));
-    EXPECT_EQ(octal(pathOf(SETTINGS)), "600");
+    EXPECT_EQ(test::modeOf(pathOf(SETTINGS)), "600");
     EXPECT_EQ(test::readFile(elsewhere.file("hard link")), sample("settings.xml"));
 }
 
