@@ -97,20 +97,25 @@ public:
         if (attempt == Attempt::Held)
             log("Desktop: this game holds %s again, and so uses its folder alone.", path.c_str());
         else if (attempt == Attempt::HeldByAnother && before != EWOULDBLOCK)
-            log("Desktop: another process holds %s now, which was made again while this game ran. "
-                "This one goes on saving all the same: where both save, the last save wins.",
+            log("Desktop: another process took %s while this game did not hold it. This one goes on "
+                "saving all the same: where both save, the last save wins.",
                 path.c_str());
         if (attempt == Attempt::HeldByAnother)
             told = EWOULDBLOCK;
     }
 
 private:
-    /// Whether the file at the name is still the one that is locked. Needs `lock`.
+    /// Whether the file at the name is still the one that is locked. A name that cannot be looked at
+    /// now, but is there, is taken to be: another try would only meet the lock that this process holds.
+    /// Needs `lock`.
     bool holds() const
     {
         struct stat now {};
-        return descriptor >= 0 && lstat(path.c_str(), &now) == 0 && now.st_dev == device &&
-               now.st_ino == inode;
+        if (descriptor < 0)
+            return false;
+        if (lstat(path.c_str(), &now) != 0)
+            return errno != ENOENT && errno != ENOTDIR;
+        return now.st_dev == device && now.st_ino == inode;
     }
 
     /// Needs `lock`. A failure is logged unless it is the one that was told last.
@@ -129,7 +134,11 @@ private:
             return refusal == EWOULDBLOCK ? Attempt::HeldByAnother : fail("cannot be locked", refusal);
         }
         struct stat file {};
-        fstat(fresh, &file);
+        if (fstat(fresh, &file) != 0) {
+            const int refusal = errno;
+            close(fresh);
+            return fail("cannot be looked at", refusal);
+        }
         // The lock on a file that has been deleted or replaced keeps nobody off.
         if (descriptor >= 0)
             close(descriptor);

@@ -762,8 +762,8 @@ TEST_F(SaveFiles, TheClaimOnTheFolderIsTakenAgainAtTheNextSaveWhereItWasLost)
         EXPECT_EQ(game.savedRecords().clearCount, clears += 2);
         const auto lines = log.lines();
         EXPECT_EQ(std::ranges::count_if(lines,
-                                        [](const std::string& line) {
-                                            return line.find("another process holds") != line.npos;
+                                        [&](const std::string& line) {
+                                            return line.find("another process took " + claim) != line.npos;
                                         }),
                   1);
     }
