@@ -95,7 +95,7 @@ public:
         const int before = told;
         const Attempt attempt = tryToHold();
         if (attempt == Attempt::Held)
-            log("Desktop: this game holds %s again, and so uses its folder alone.", path.c_str());
+            log("Desktop: this game holds %s now, and so uses its folder alone.", path.c_str());
         else if (attempt == Attempt::HeldByAnother && before != EWOULDBLOCK)
             log("Desktop: another process took %s while this game did not hold it. This one goes on "
                 "saving all the same: where both save, the last save wins.",

@@ -769,7 +769,7 @@ TEST_F(SaveFiles, TheClaimOnTheFolderIsTakenAgainAtTheNextSaveWhereItWasLost)
     }
     records.save();
     game.waitForFiles();
-    EXPECT_TRUE(log.contains("this game holds " + claim + " again"));
+    EXPECT_TRUE(log.contains("this game holds " + claim + " now"));
     EXPECT_FALSE(test::anotherMayClaim(folder));
 }
 
