@@ -11,7 +11,9 @@ readonly PATIENCE=100 # seconds
 
 program=$(realpath "$1")
 home=$(mktemp -d)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+# Killed, strace would let the game go on without it: the game goes first.
+trap '[[ -z ${tracer-} ]] || kill -9 $(ps -o pid= --ppid "$tracer") "$tracer" 2>/dev/null || true
+      rm -rf "$home"' EXIT
 folder=$home/data/korvanthine
 
 fail() {
