@@ -1,5 +1,6 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/desktop/FolderClaim.h"
 #include "engine/gl/GlDevice.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -116,5 +117,18 @@ void wholeFrameAgainstBareDrawCall(benchmark::State& state)
     state.counters["ratio"] = median(ratios);
 }
 BENCHMARK(wholeFrameAgainstBareDrawCall)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+/// The look at the claim on the writable folder that follows each save, where the claim still holds.
+/// Beside a save, which waits for the disk, it should stay below a hundredth of a millisecond.
+void keepTheClaimOnTheFolder(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "korvanthine-claim-benchmark";
+    claimWritableFolder(folder / "", "Benchmark");
+    for (auto _ : state)
+        keepWritableFolderClaim();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(keepTheClaimOnTheFolder)->Unit(benchmark::kMicrosecond);
 
 } // namespace

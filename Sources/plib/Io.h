@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/shelter/Shelter.h"
 #include "plib/SharedBuf.h"
 
 #include <string>
@@ -49,9 +50,7 @@ void prepareToQuit();
 /// where `path` is not a link, or leads to nothing that is a regular file.
 std::string linkedFile(const char* path);
 
-/// Renames whatever stands at `path`, a link itself rather than what it leads to, to the first free
-/// name of `path.damaged`, `path.2.damaged`, and so on. Returns that name, or the empty string with
-/// `errno` set.
-std::string setAside(const char* path);
+/// The engine's, so that what is set aside is named alike wherever it stood.
+using engine::setAside;
 
 } // namespace plib::io

@@ -33,4 +33,11 @@ void writeFile(const std::filesystem::path& path, std::string_view content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
+std::string modeOf(const std::filesystem::path& path)
+{
+    std::ostringstream digits;
+    digits << std::oct << static_cast<int>(std::filesystem::status(path).permissions());
+    return digits.str();
+}
+
 } // namespace test

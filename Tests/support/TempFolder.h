@@ -26,5 +26,7 @@ private:
 std::string readFile(const std::filesystem::path& path);
 /// Writes a file, and makes the folders that lead to it.
 void writeFile(const std::filesystem::path& path, std::string_view content);
+/// The permission bits of what the path leads to, in octal as `ls -l` counts them: "600".
+std::string modeOf(const std::filesystem::path& path);
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "LibSxkit/IoHandle.h"
 #include "LibSxkit/LibSxkit.h"
+#include "engine/desktop/FolderClaim.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "plib/Io.h"
@@ -150,6 +151,8 @@ void SaveFile::Saves::write(bool again)
     sxlib::IoHandle::instance().writeTextFile(
         name, newest, [self = shared_from_this(), number = handedOver, again](bool written) {
             self->settle(number, again, written, errno);
+            // The claim on the folder is lost if its file is deleted, or the folder removed.
+            engine::keepWritableFolderClaim();
         });
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/log/Log.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -84,10 +87,33 @@ bool Files::makeWritableFolder() const
 {
     const std::string folder = getWritableFolder();
     std::error_code error;
-    const bool made = fs::create_directories(folder, error);
+    const bool made = makeFolder(folder, error);
     if (error)
         log("Nothing can be saved: cannot make \"%s\": %s", folder.c_str(), error.message().c_str());
     return made;
+}
+
+bool Files::makeFolder(const std::string& folder, std::error_code& error)
+{
+    constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename())
+        path = path.parent_path();
+    error.clear();
+    if (mkdir(path.c_str(), PRIVATE_FOLDER_MODE) == 0)
+        return true;
+    if (errno == ENOENT && path.has_relative_path() && path.has_parent_path()) {
+        if (makeFolder(path.parent_path(), error); error)
+            return false;
+        if (mkdir(path.c_str(), PRIVATE_FOLDER_MODE) == 0)
+            return true;
+    }
+    // Another thread or program may have made it meanwhile.
+    if (errno != EEXIST)
+        error.assign(errno, std::generic_category());
+    else if (!fs::is_directory(path, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return false;
 }
 
 bool Files::fileExists(const std::string& path)

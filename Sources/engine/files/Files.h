@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
     /// Makes the writable folder, and those above it, where they are missing, as at launch: it may
     /// have been removed since. Returns whether it had to be made; a failure is logged.
     bool makeWritableFolder() const;
+
+    /// Makes a folder where it is missing, and those above it, each the user's alone as the base
+    /// directory rules ask; a folder that is there keeps its mode. Returns whether it had to be made.
+    static bool makeFolder(const std::string& folder, std::error_code& error);
 
     /// These take a full path. Removing answers whether there was a file to remove and it is gone.
     static bool fileExists(const std::string& path);

@@ -1,8 +1,10 @@
 #include "Game/framework/AppConf.h"
 #include "Game/framework/Base64.h"
 #include "Game/framework/LocalData.h"
+#include "engine/desktop/FolderClaim.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
+#include "support/SecondStart.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 
@@ -12,12 +14,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <system_error>
 #include <utility>
 
 using test::linesOf;
@@ -667,6 +670,109 @@ TEST_F(SaveFiles, ASaveMakesAgainAFolderThatWentAndSetsAsideWhatIsNoFileAtItsNam
     EXPECT_EQ(test::readFile(pathOf(SETTINGS) + ".damaged/inside"), "kept");
 }
 
+/// A second game on the same folder, which holds its claim for as long as this object lives.
+class AnotherGame {
+public:
+    explicit AnotherGame(const std::string& folder)
+    {
+        int ready[2] = {-1, -1};
+        if (pipe(ready) != 0 || pipe(ending) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            close(ending[1]);
+            const char held = engine::claimWritableFolder(folder, "Game") ? 1 : 0;
+            const bool told = write(ready[1], &held, 1) == 1;
+            char ignored = 0;
+            // Until the test lets go, or ends.
+            _exit(told && read(ending[0], &ignored, 1) >= 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        close(ready[1]);
+        close(ending[0]);
+        char held = 0;
+        holds = read(ready[0], &held, 1) == 1 && held == 1;
+        close(ready[0]);
+    }
+    AnotherGame(const AnotherGame&) = delete;
+    AnotherGame& operator=(const AnotherGame&) = delete;
+    ~AnotherGame()
+    {
+        close(ending[1]);
+        waitpid(child, nullptr, 0);
+    }
+
+    bool holds = false;
+
+private:
+    int ending[2] = {-1, -1};
+    pid_t child = -1;
+};
+
+TEST_F(SaveFiles, TheClaimOnTheFolderIsTakenAgainAtTheNextSaveWhereItWasLost)
+{
+    load(settings);
+    load(records);
+    game.waitForFiles();
+    const std::string folder = game.writableFolder();
+    const std::string claim = folder + ".lock";
+    ASSERT_TRUE(engine::claimWritableFolder(folder, "Game"));
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"the file deleted", [&] { fs::remove(claim); }},
+        {"the folder removed", [&] { fs::remove_all(folder); }},
+        {"a folder in the file's place",
+         [&] {
+             fs::remove(claim);
+             fs::create_directories(claim + "/inside");
+         }},
+        {"no file made at the start",
+         [&] {
+             fs::remove(claim);
+             const test::WithoutWriting someoneElse(folder);
+             ASSERT_TRUE(engine::claimWritableFolder(folder, "Game"));
+         }},
+    };
+    int clears = 0;
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        game.waitForFiles();
+        lose();
+        records.increaseClearCount();
+        records.save();
+        game.waitForFiles();
+        EXPECT_EQ(game.savedRecords().clearCount, ++clears);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(claim)));
+        EXPECT_FALSE(test::anotherMayClaim(folder));
+    }
+    // The folder that the save made again is the player's alone.
+    EXPECT_EQ(test::modeOf(folder), "700");
+    EXPECT_TRUE(fs::is_directory(claim + ".damaged/inside"));
+
+    // While the file was gone, a second game started and took the new one: this one goes on saving,
+    // says so once, and takes the claim again once the other has ended.
+    fs::remove(claim);
+    {
+        const AnotherGame second(folder);
+        ASSERT_TRUE(second.holds);
+        for (int save = 0; save < 2; ++save) {
+            records.increaseClearCount();
+            records.save();
+            game.waitForFiles();
+        }
+        EXPECT_EQ(game.savedRecords().clearCount, clears += 2);
+        const auto lines = log.lines();
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [&](const std::string& line) {
+                                            return line.find("another process took " + claim) != line.npos;
+                                        }),
+                  1);
+    }
+    records.save();
+    game.waitForFiles();
+    EXPECT_TRUE(log.contains("this game holds " + claim + " now"));
+    EXPECT_FALSE(test::anotherMayClaim(folder));
+}
+
 /// The names in a folder, with what stands at each.
 std::map<std::string, fs::file_type> entriesOf(const fs::path& folder)
 {
@@ -713,15 +819,10 @@ TEST_F(SaveFiles, ASaveKeepsThePermissionsOfTheFileThatItReplacesAndAHardLinkKee
 
     loadAndSaveAClearAndHalfTheMusic();
 
-    const auto octal = [](const std::string& path) {
-        std::ostringstream digits;
-        digits << std::oct << static_cast<int>(fs::status(path).permissions());
-        return digits.str();
-    };
     EXPECT_EQ(Records::parse(test::readFile(kept).c_str()).clearCount, 5);
-    EXPECT_EQ(octal(kept), "440");
+    EXPECT_EQ(test::modeOf(kept), "440");
     EXPECT_THAT(contentOf(SETTINGS), HasSubstr(">0.500000<"));
-    EXPECT_EQ(octal(pathOf(SETTINGS)), "600");
+    EXPECT_EQ(test::modeOf(pathOf(SETTINGS)), "600");
     EXPECT_EQ(test::readFile(elsewhere.file("hard link")), sample("settings.xml"));
 }
 
