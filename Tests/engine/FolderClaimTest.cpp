@@ -110,6 +110,16 @@ TEST(FolderClaim, WhatTheClaimMakesIsTheUsersAloneAndAFolderThatIsThereKeepsItsM
         EXPECT_FALSE(anotherUserMayOpen(there + ".lock"));
     }
     EXPECT_FALSE(anotherMayClaim(there));
+
+    // What an older build made is the user's alone from the next start on.
+    const std::string older = disk.file("older/");
+    test::writeFile(older + ".lock", "");
+    fs::permissions(older, OPEN_FOLDER);
+    fs::permissions(older + ".lock", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read);
+    ASSERT_TRUE(engine::claimWritableFolder(older, "Game"));
+    EXPECT_EQ(test::modeOf(older), "755");
+    EXPECT_EQ(test::modeOf(older + ".lock"), "600");
 }
 
 TEST(FolderClaim, TheClaimIsOpenForWritingAndForReadingOnlyWhereWritingIsRefused)

@@ -35,10 +35,15 @@ int openClaim(const std::string& path)
     // Never through a link, and never waiting on a pipe that someone put there.
     constexpr int FLAGS = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     constexpr mode_t NEW_FILE_MODE = 0600;
-    const int descriptor = open(path.c_str(), O_RDWR | FLAGS, NEW_FILE_MODE);
-    if (descriptor >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
-        return descriptor;
-    return open(path.c_str(), O_RDONLY | FLAGS, NEW_FILE_MODE);
+    int descriptor = open(path.c_str(), O_RDWR | FLAGS, NEW_FILE_MODE);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        descriptor = open(path.c_str(), O_RDONLY | FLAGS, NEW_FILE_MODE);
+    // An older build made the file open to others, who could then hold the claim.
+    struct stat file {};
+    if (descriptor >= 0 && fstat(descriptor, &file) == 0 && file.st_uid == geteuid() &&
+        (file.st_mode & ~NEW_FILE_MODE & 0777) != 0)
+        fchmod(descriptor, NEW_FILE_MODE);
+    return descriptor;
 }
 
 /// Sets aside what stands at the name and is no plain file (a folder, a link, a socket), which
