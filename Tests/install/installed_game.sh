@@ -18,17 +18,25 @@ game=
 trap '[[ -z $game ]] || kill $game 2>/dev/null || true; end_x_session; rm -rf "$base"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
 
-# Installs into the prefix $1, under the DESTDIR $2 if given. The build tree is shared by an install as
-# another user and by one to another prefix at the same time, so nothing but the manifest may be written
-# there. Other tests may write there meanwhile, but a file that names this test's folder is this one's.
+# Installs into the prefix $1, under the DESTDIR $2 if given, and keeps its manifest in $manifest. The
+# build tree is shared by an install as another user and by one to another prefix at the same time, so
+# nothing but the manifest may be written there. Other tests may write there meanwhile, but a file that
+# names this test's folder is this one's. Other copies of this test install from the same tree, so the
+# install and the copy of the manifest that it wrote hold a lock on the tree.
 install_game() {
     touch "$base/before"
+    local tree
+    exec {tree}<"$build"
+    flock "$tree"
     DESTDIR=${2-} cmake --install "$build" --prefix "$1" >/dev/null
+    cp "$build/install_manifest.txt" "$manifest"
+    exec {tree}<&-
     written=$(find "$build" -newer "$base/before" -type f ! -path "$build/install_manifest.txt" \
         -exec grep -lF "$base" {} + 2>/dev/null || true)
     [[ -z $written ]] || fail "The install wrote into the build tree: $written"
 }
 build=$1
+manifest=$base/manifest
 
 # A space, an apostrophe and double quotes are reserved in an entry's Exec, and a shell would expand "$"
 # and a backtick.
@@ -62,7 +70,6 @@ grep -q '<svg' "$icons/scalable/apps/korvanthine.svg"
 ! grep -q '\.svg#' "$icons/scalable/apps/korvanthine.svg" || fail "The scalable icon borrows from other files."
 
 # An uninstall goes by the manifest, so a file that it leaves out stays behind.
-manifest=$1/install_manifest.txt
 unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort -u "$manifest"))
 [[ -z $unlisted ]] || fail "The manifest leaves out: $unlisted"
 
