@@ -10,9 +10,9 @@ endif()
 
 # A relative prefix is taken from the current folder, as CMake takes it for the files that it installs
 # and lists, so that a file that names an installed path names it whole. In a script, the current
-# source folder is the current folder.
+# source folder is the current folder. The root is the empty prefix, once CMake has cut its "/".
 set(installed_prefix "${CMAKE_INSTALL_PREFIX}")
-if(NOT IS_ABSOLUTE "${installed_prefix}")
+if(NOT installed_prefix STREQUAL "" AND NOT IS_ABSOLUTE "${installed_prefix}")
     set(installed_prefix "${CMAKE_CURRENT_SOURCE_DIR}/${installed_prefix}")
 endif()
 

@@ -162,3 +162,9 @@ unlisted=$(comm -3 <(cd "$stage" && find . ! -type d | cut -c2- | sort) <(sort -
 [[ -z $unlisted ]] || fail "Under DESTDIR, the manifest and the files differ: $unlisted"
 named=$(grep -rlF "$stage" "$stage" || true)
 [[ -z $named ]] || fail "An install under DESTDIR names it in: $named"
+
+# To CMake the root is the empty prefix, which its rules join to "/bin" and the like.
+rooted=$base/rooted
+install_game / "$rooted"
+grep -qx "Exec=/bin/korvanthine" "$rooted/share/applications/com.quorvel.korvanthine.desktop" ||
+    fail "With the root as the prefix, the entry starts $(grep -h '^Exec=' -r "$rooted/share/applications")."
