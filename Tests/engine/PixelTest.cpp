@@ -270,6 +270,9 @@ TEST_F(PixelTest, AJapaneseTextSetsItsEllipsisAtTheMiddleOfTheLineAndALatinOneOn
             EXPECT_GT(drop, 20);
         label->removeFromParent();
     }
+    // Latin words in a Japanese text keep their family.
+    EXPECT_FLOAT_EQ(measureText("GJ504B…", {"Arial", 100, "ja"}).width,
+                    measureText("GJ504B…", {"Arial", 100}).width);
 }
 
 TEST_F(PixelTest, ALabelIsSharpAtAnySizeAndItsShadowFadesWithIt)
