@@ -1,7 +1,7 @@
 # Run at install time, when the prefix is known: writes the files that name installed paths, from the
-# templates in `templates`, straight to where they are installed for `CMAKE_INSTALL_PREFIX`, and lists
-# them in the manifest as the plain install rules list every other file. Nothing is written into the
-# build tree, which an install by another user or to another prefix may share.
+# templates in `templates`, straight to where they are installed for `installed_prefix` (of
+# InstallPaths.cmake), and lists them in the manifest as the plain install rules list every other file.
+# Nothing is written into the build tree, which an install by another user or to another prefix may share.
 
 # An argument of Exec as desktop entries have it: in double quotes if it holds a reserved character,
 # with the four that stay special inside them escaped; "%" doubled, since it begins a field code; and
@@ -44,7 +44,9 @@ endfunction()
 function(install_configured name file)
     file(READ "${templates}/${name}" template)
     string(CONFIGURE "${template}" text @ONLY)
-    set(installed "${CMAKE_INSTALL_PREFIX}/${file}")
+    get_filename_component(folder "${file}" DIRECTORY)
+    make_installed_folder("${folder}")
+    set(installed "${installed_prefix}/${file}")
     set(path "$ENV{DESTDIR}${installed}")
     set(before "")
     if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
@@ -61,8 +63,8 @@ function(install_configured name file)
     set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()
 
-set(binary "${CMAKE_INSTALL_PREFIX}/bin/korvanthine")
-set(resources "${CMAKE_INSTALL_PREFIX}/share/korvanthine")
+set(binary "${installed_prefix}/bin/korvanthine")
+set(resources "${installed_prefix}/share/korvanthine")
 set(licence "${resources}/images/font_licence.txt")
 
 exec_argument(exec "${binary}")

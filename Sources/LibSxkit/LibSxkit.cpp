@@ -18,6 +18,9 @@ constexpr auto HORIZONTAL_PART = static_cast<DockingAxis>(0x0F);
 constexpr auto VERTICAL_PART = static_cast<DockingAxis>(0xF0);
 constexpr const char* SYSTEM_FONT = "Arial";
 
+/// Set on the main thread, where labels are made.
+std::string textLanguage;
+
 /// -1 towards the `low` edge of an axis, 1 towards the `high` one, and 0 for its centre.
 float pullOf(DockingAxis part, DockingAxis low, DockingAxis high)
 {
@@ -57,9 +60,14 @@ Node* createPlaceHolder(Size size)
     return node;
 }
 
+void setTextLanguage(std::string language)
+{
+    textLanguage = std::move(language);
+}
+
 engine::Label* createTextLabel(const std::string& text, int fontSize, engine::Color color)
 {
-    auto* label = engine::Label::create(text, {SYSTEM_FONT, static_cast<float>(fontSize)});
+    auto* label = engine::Label::create(text, {SYSTEM_FONT, static_cast<float>(fontSize), textLanguage});
     label->setColor(color);
     return label;
 }

@@ -50,6 +50,8 @@ bool containsPoint(const engine::Node* node, float x, float y);
 engine::Sprite* createRectangle(engine::Size size, engine::Color color, std::uint8_t opacity);
 /// An empty node of that size, anchored at its centre.
 engine::Node* createPlaceHolder(engine::Size size);
+/// The language of the texts that labels show from now on, such as "ja"; until it is set, the system's.
+void setTextLanguage(std::string language);
 /// A text in the system font.
 engine::Label* createTextLabel(const std::string& text, int fontSize, engine::Color color);
 engine::Label* createTextLabel(const std::u16string& text, int fontSize, engine::Color color);

@@ -1,5 +1,6 @@
 #include "engine/TestPictures.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RadialTimer.h"
@@ -237,6 +238,41 @@ TEST_F(PixelTest, AJapaneseLabelIsDrawnWithRealGlyphs)
     EXPECT_LT(bar.size.height, 15);
     EXPECT_NEAR(bar.origin.x + bar.size.width / 2, 100, 4);
     EXPECT_NEAR(bar.origin.y + bar.size.height / 2, 100, 10);
+}
+
+TEST_F(PixelTest, AJapaneseTextSetsItsEllipsisAtTheMiddleOfTheLineAndALatinOneOnTheBaseline)
+{
+    // How far the ellipsis's dots lie below the middle of the sign before them, whose bar is at the
+    // middle of the line in Japanese, as the dots are there; in Latin they sit on the baseline, well
+    // below the middle of an "H".
+    struct Case {
+        std::string sign;
+        const char* language;
+        bool atTheMiddle;
+    };
+    for (const auto& [sign, language, atTheMiddle] :
+         {Case{"一", "ja", true}, Case{"一", "", false}, Case{"H", "ja", false}}) {
+        SCOPED_TRACE(testing::Message() << sign << "… in \"" << language << '"');
+        const Font font{"Arial", 100, language};
+        Label* label = add(Label::create(sign + "…", font), {150, 100});
+        Image ink = harness.screenshot();
+        for (Rgba& pixel : ink.pixels)
+            pixel.a = pixel.r;
+        const Size screen = SCREEN.toSize();
+        const float dotsEdge = 150 - label->getSize().width / 2 + measureText(sign, font).width;
+        const Rect before = ink.inkedBounds({0, 0, dotsEdge, screen.height});
+        const Rect dots = ink.inkedBounds({dotsEdge, 0, screen.width - dotsEdge, screen.height});
+        const float drop =
+            (dots.origin.y + dots.size.height / 2) - (before.origin.y + before.size.height / 2);
+        if (atTheMiddle)
+            EXPECT_NEAR(drop, 0, 5);
+        else
+            EXPECT_GT(drop, 20);
+        label->removeFromParent();
+    }
+    // Latin words in a Japanese text keep their family.
+    EXPECT_FLOAT_EQ(measureText("GJ504B…", {"Arial", 100, "ja"}).width,
+                    measureText("GJ504B…", {"Arial", 100}).width);
 }
 
 TEST_F(PixelTest, ALabelIsSharpAtAnySizeAndItsShadowFadesWithIt)

@@ -121,9 +121,14 @@ std::vector<std::string> shownImages(const engine::Node& root)
 std::vector<std::string> shownTexts(const engine::Node& root)
 {
     std::vector<std::string> texts;
-    for (const auto* label : shown<engine::Label>(root))
+    for (const auto* label : shownLabels(root))
         texts.push_back(label->getText());
     return texts;
+}
+
+std::vector<const engine::Label*> shownLabels(const engine::Node& root)
+{
+    return shown<engine::Label>(root);
 }
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "Game/framework/Records.h"
 #include "LibSxkit/Panel.h"
+#include "engine/scene/Label.h"
 #include "support/EngineHarness.h"
 #include "support/RecordingPeer.h"
 
@@ -42,5 +43,6 @@ private:
 /// files, and the texts of the system-font labels.
 std::vector<std::string> shownImages(const engine::Node& root);
 std::vector<std::string> shownTexts(const engine::Node& root);
+std::vector<const engine::Label*> shownLabels(const engine::Node& root);
 
 } // namespace test

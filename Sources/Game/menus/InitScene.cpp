@@ -94,6 +94,7 @@ void InitScene::initEnvironment()
 {
     initTimer();
     const LanguageCode& language = Environment::getSystemLanguage();
+    sxlib::setTextLanguage(language.get());
 
     // First, because the file worker looks the texts up through these.
     sxlib::IoHandle::instance().setResourcePath({"maps", "sounds", "images", "texts"});

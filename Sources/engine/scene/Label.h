@@ -18,6 +18,7 @@ public:
     static Label* create(std::string text, Font font);
 
     const std::string& getText() const { return text; }
+    const Font& getFont() const { return font; }
     /// An unblurred copy of the text behind it, which fades with the label.
     void setShadow(Vec2 offset, Rgba color);
 

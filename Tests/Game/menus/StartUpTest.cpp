@@ -70,6 +70,18 @@ TEST(StartUp, ShowsTheSplashThenTheIntroWithEightCaptionsThenTheLobby)
     EXPECT_THAT(game.peer().sent(SIGNAL_TRACK_EVENT), ElementsAre("action=LAUNCH category=APP"));
 }
 
+TEST(StartUp, SetsItsLabelsInTheLanguageOfItsTexts)
+{
+    // Which decides how the signs that the language shares with others are drawn.
+    WholeGame game({}, {.locale = "ja_JP"});
+    game.waitForFiles();
+    std::vector<const engine::Label*> labels;
+    ASSERT_TRUE(
+        game.runUntil([&] { return !(labels = shownLabels(*BaseScene::getCurrentScene())).empty(); }));
+    for (const engine::Label* label : labels)
+        EXPECT_EQ(label->getFont().language, "ja") << label->getText();
+}
+
 TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
 {
     WholeGame game;
