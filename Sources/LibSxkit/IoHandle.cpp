@@ -76,7 +76,7 @@ void IoHandle::finish()
         ending = true;
         queueJobsDueBy(std::numeric_limits<long long>::max());
         // Nothing starts a timer any more, so it is this thread's to join.
-        lastTimer = std::move(timer);
+        lastTimer = std::move(timer.thread);
     }
     if (lastTimer.joinable())
         lastTimer.join();
@@ -180,26 +180,25 @@ bool IoHandle::processLater(long long delayMs, const Job& job)
         return false;
     laterJobs.emplace(plib::steadyNow() + delayMs, job);
     laterJobsChanged.notify_all();
-    if (timerRunning)
-        return true;
-    // The last timer has nothing left to do but return.
-    if (timer.joinable())
-        timer.join();
-    timer = std::thread([this] { keepTime(); });
-    timerRunning = true;
+    wake(timer, &IoHandle::keepTime);
     return true;
 }
 
 void IoHandle::queue(const Job& job)
 {
     jobQueue.push(job);
-    if (workerRunning)
+    wake(worker, &IoHandle::work);
+}
+
+void IoHandle::wake(Helper& helper, void (IoHandle::*task)())
+{
+    if (helper.running)
         return;
-    // The last worker has nothing left to do but return.
-    if (worker.joinable())
-        worker.join();
-    worker = std::thread([this] { work(); });
-    workerRunning = true;
+    // The last thread has nothing left to do but return.
+    if (helper.thread.joinable())
+        helper.thread.join();
+    helper.thread = std::thread(task, this);
+    helper.running = true;
 }
 
 void IoHandle::queueJobsDueBy(long long moment)
@@ -221,16 +220,16 @@ void IoHandle::keepTime()
         else
             queueJobsDueBy(now);
     }
-    timerRunning = false;
+    timer.running = false;
 }
 
 void IoHandle::waitUntilIdle()
 {
     std::unique_lock lock(queueLock);
     queueJobsDueBy(plib::steadyNow());
-    becameIdle.wait(lock, [this] { return !workerRunning; });
-    if (worker.joinable())
-        worker.join();
+    becameIdle.wait(lock, [this] { return !worker.running; });
+    if (worker.thread.joinable())
+        worker.thread.join();
 }
 
 void IoHandle::work()
@@ -245,7 +244,7 @@ std::optional<IoHandle::Job> IoHandle::takeJob()
 {
     const auto lock = plib::waithandle::create(&queueLock);
     if (jobQueue.empty()) {
-        workerRunning = false;
+        worker.running = false;
         becameIdle.notify_all();
         return std::nullopt;
     }

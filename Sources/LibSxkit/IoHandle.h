@@ -62,6 +62,13 @@ public:
     void waitUntilIdle();
 
 private:
+    /// A thread that exists only while there is work for it. It ends by clearing `running`, under
+    /// `queueLock`, once it finds none left.
+    struct Helper {
+        bool running = false;
+        std::thread thread;
+    };
+
     IoHandle();
     ~IoHandle();
 
@@ -76,6 +83,8 @@ private:
     /// These need `queueLock`.
     void queue(const Job& job);
     void queueJobsDueBy(long long moment);
+    /// Starts the helper on `task`, unless it is running.
+    void wake(Helper& helper, void (IoHandle::*task)());
     /// The timer thread: it queues each job for later when it is due.
     void keepTime();
 
@@ -84,16 +93,14 @@ private:
 
     /// Guards all the members below it, and is never held while a job runs.
     std::mutex queueLock;
-    bool workerRunning = false;
+    Helper worker;
     std::queue<Job> jobQueue;
     std::condition_variable becameIdle;
-    std::thread worker;
     /// Jobs for later, by the moment on the steady clock when they are due.
     std::multimap<long long, Job> laterJobs;
-    bool timerRunning = false;
+    Helper timer;
     bool ending = false;
     std::condition_variable laterJobsChanged;
-    std::thread timer;
 };
 
 } // namespace sxlib
