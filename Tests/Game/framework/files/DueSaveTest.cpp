@@ -24,6 +24,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,11 +86,14 @@ protected:
     }
     void makeRoom() { setrlimit(RLIMIT_FSIZE, &usual); }
 
-    /// The player does nothing for a while.
-    void waitAWhile() const
+    /// The player does nothing for a while. Returns how long the saves that came due then took, on the
+    /// tests' clock.
+    long long waitAWhile() const
     {
         test::advanceClock(A_WHILE_MS);
+        const long long start = plib::steadyNow();
         game.waitForFiles();
+        return plib::steadyNow() - start;
     }
 
     float savedMusic() const { return ::savedMusic(folder); }
@@ -105,13 +110,11 @@ protected:
         return saved.recordStar.contains(key) ? saved.recordStar.at(key).cast<int>() : RECORD_NEVER_PLAYED;
     }
 
-    /// How many writes of the settings file have been handed to the worker.
-    long writesOfTheSettings() const
+    long linesWith(const std::string& text) const
     {
         const auto lines = log.lines();
-        return std::ranges::count_if(lines, [](const std::string& line) {
-            return line.starts_with("File::writeTextFile(): ") && line.ends_with("AppConf.xml");
-        });
+        return std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     test::LogCapture log;
@@ -168,22 +171,28 @@ TEST_F(DueSaves, ASaveThatDidNotLandLandsAFewSecondsLaterByItself)
 
 TEST_F(DueSaves, TheNewestTextIsWhatLandsOnceAndASaveThatLandsMakesTheDueOneMoot)
 {
-    // Two saves that are held off are tried again as one, with the text of the later.
+    // Two saves that are held off, the second while the first waits to be tried again, are tried again
+    // as one, with the text of the later: while the lock stays held, each while sees one try, which
+    // waits one patience for it.
     holdTheLock();
     settings.setVolumeBgm(0);
     settings.save();
+    game.waitForFiles();
     settings.setVolumeSfx(0);
     settings.save();
     game.waitForFiles();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT(waitAWhile(), testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
+                                                 testing::Lt(2 * plib::io::LOCK_PATIENCE_MS)));
     letGo();
-    const long before = writesOfTheSettings();
     waitAWhile();
     waitAWhile();
-    EXPECT_EQ(writesOfTheSettings() - before, 1);
+    EXPECT_EQ(linesWith("AppConf.xml is saved now."), 1);
     EXPECT_EQ(savedMusic(), 0);
     EXPECT_EQ(savedEffects(), 0);
 
-    // The music is held off, then the effects land: the earlier text must never follow them.
+    // The music is held off, then the effects land: the earlier text must never follow them, and the
+    // save that was due is not tried again.
     holdTheLock();
     settings.setVolumeBgm(1);
     settings.save();
@@ -192,9 +201,9 @@ TEST_F(DueSaves, TheNewestTextIsWhatLandsOnceAndASaveThatLandsMakesTheDueOneMoot
     settings.setVolumeSfx(1);
     settings.save();
     game.waitForFiles();
-    const long landed = writesOfTheSettings();
-    waitAWhile();
-    EXPECT_EQ(writesOfTheSettings(), landed);
+    holdTheLock();
+    EXPECT_EQ(waitAWhile(), 0);
+    letGo();
     EXPECT_EQ(savedMusic(), 1);
     EXPECT_EQ(savedEffects(), 1);
 }
