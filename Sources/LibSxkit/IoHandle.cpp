@@ -115,11 +115,12 @@ void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
     });
 }
 
-void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback& cb)
+void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback& cb, Trace trace)
 {
     const std::string path = writablePath(name);
-    engine::log("File::writeTextFile(): %s", path.c_str());
-    process([this, path, text = std::move(text), cb] {
+    if (trace == Trace::Logged)
+        engine::log("File::writeTextFile(): %s", path.c_str());
+    Job job = [this, path, text = std::move(text), cb] {
         const std::string place = writingPlace(path);
         const bool own = place == path;
         if (own && engine::files().makeWritableFolder())
@@ -127,7 +128,9 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
         const bool written = writeText(place, text, own ? plib::io::Folder::Own : plib::io::Folder::Theirs);
         if (cb)
             cb(written);
-    });
+    };
+    const auto lock = plib::waithandle::create(&queueLock);
+    queue(job, trace);
 }
 
 std::string IoHandle::readingPlace(const std::string& path)
@@ -170,7 +173,7 @@ bool IoHandle::checkFileExists(const char* name)
 void IoHandle::process(const Job& job)
 {
     const auto lock = plib::waithandle::create(&queueLock);
-    queue(job);
+    queue(job, Trace::Logged);
 }
 
 bool IoHandle::processLater(long long delayMs, const Job& job)
@@ -184,9 +187,15 @@ bool IoHandle::processLater(long long delayMs, const Job& job)
     return true;
 }
 
-void IoHandle::queue(const Job& job)
+void IoHandle::queue(const Job& job, Trace trace)
 {
-    jobQueue.push(job);
+    if (trace == Trace::Logged)
+        jobQueue.push([job] {
+            engine::log("File::process() handle func.");
+            job();
+        });
+    else
+        jobQueue.push(job);
     wake(worker, &IoHandle::work);
 }
 
@@ -205,7 +214,7 @@ void IoHandle::queueJobsDueBy(long long moment)
 {
     const auto due = laterJobs.upper_bound(moment);
     for (auto job = laterJobs.begin(); job != due; ++job)
-        queue(job->second);
+        queue(job->second, Trace::Silent);
     laterJobs.erase(laterJobs.begin(), due);
     laterJobsChanged.notify_all();
 }
@@ -234,10 +243,8 @@ void IoHandle::waitUntilIdle()
 
 void IoHandle::work()
 {
-    while (const std::optional<Job> job = takeJob()) {
-        engine::log("File::process() handle func.");
+    while (const std::optional<Job> job = takeJob())
         (*job)();
-    }
 }
 
 std::optional<IoHandle::Job> IoHandle::takeJob()

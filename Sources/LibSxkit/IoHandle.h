@@ -33,6 +33,10 @@ public:
     using ReadCallback = std::function<void(plib::shared_buf<char>)>;
     using WriteCallback = std::function<void(bool written)>;
 
+    /// Whether the log sees a job handed over and run. A job that tries again what failed before leaves
+    /// no line of its own, so that a failure that lasts fills no log: its owner tells what comes of it.
+    enum class Trace { Logged, Silent };
+
     static IoHandle& instance();
 
     /// The folders in which resources are looked for, in order.
@@ -46,7 +50,8 @@ public:
     /// `errno` tells why.
     void readTextFile(const char* name, const ReadCallback& cb);
     /// Replaces the file with the text up to its first NUL.
-    void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {});
+    void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {},
+                       Trace trace = Trace::Logged);
     /// These two act at once, ahead of any waiting job.
     bool removeFile(const char* name);
     bool checkFileExists(const char* name);
@@ -55,7 +60,7 @@ public:
     void process(const Job& job);
     /// Queues a job once `delayMs` have passed on the steady clock, which goes on in the background and
     /// without the focus, or as soon as the process begins to end. Once it has begun, nothing is left
-    /// for later: the job is dropped, and the result is false.
+    /// for later: the job is dropped, and the result is false. The job runs `Trace::Silent`.
     bool processLater(long long delayMs, const Job& job);
     /// Returns once every job has run, those queued by jobs too, and those for later that are due by
     /// now. Not to be called by a job.
@@ -81,7 +86,7 @@ private:
     /// Lets the jobs that are left end soon, runs those for later at once, and waits for them all.
     void finish();
     /// These need `queueLock`.
-    void queue(const Job& job);
+    void queue(const Job& job, Trace trace);
     void queueJobsDueBy(long long moment);
     /// Starts the helper on `task`, unless it is running.
     void wake(Helper& helper, void (IoHandle::*task)());
