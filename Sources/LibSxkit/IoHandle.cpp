@@ -76,7 +76,7 @@ void IoHandle::finish()
         ending = true;
         queueJobsDueBy(std::numeric_limits<long long>::max());
         // Nothing starts a timer any more, so it is this thread's to join.
-        lastTimer = std::move(timer);
+        lastTimer = std::move(timer.thread);
     }
     if (lastTimer.joinable())
         lastTimer.join();
@@ -115,11 +115,12 @@ void IoHandle::readTextFile(const char* name, const ReadCallback& cb)
     });
 }
 
-void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback& cb)
+void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback& cb, Trace trace)
 {
     const std::string path = writablePath(name);
-    engine::log("File::writeTextFile(): %s", path.c_str());
-    process([this, path, text = std::move(text), cb] {
+    if (trace == Trace::Logged)
+        engine::log("File::writeTextFile(): %s", path.c_str());
+    Job job = [this, path, text = std::move(text), cb] {
         const std::string place = writingPlace(path);
         const bool own = place == path;
         if (own && engine::files().makeWritableFolder())
@@ -127,7 +128,9 @@ void IoHandle::writeTextFile(const char* name, Buffer text, const WriteCallback&
         const bool written = writeText(place, text, own ? plib::io::Folder::Own : plib::io::Folder::Theirs);
         if (cb)
             cb(written);
-    });
+    };
+    const auto lock = plib::waithandle::create(&queueLock);
+    queue(job, trace);
 }
 
 std::string IoHandle::readingPlace(const std::string& path)
@@ -170,7 +173,7 @@ bool IoHandle::checkFileExists(const char* name)
 void IoHandle::process(const Job& job)
 {
     const auto lock = plib::waithandle::create(&queueLock);
-    queue(job);
+    queue(job, Trace::Logged);
 }
 
 bool IoHandle::processLater(long long delayMs, const Job& job)
@@ -180,33 +183,38 @@ bool IoHandle::processLater(long long delayMs, const Job& job)
         return false;
     laterJobs.emplace(plib::steadyNow() + delayMs, job);
     laterJobsChanged.notify_all();
-    if (timerRunning)
-        return true;
-    // The last timer has nothing left to do but return.
-    if (timer.joinable())
-        timer.join();
-    timer = std::thread([this] { keepTime(); });
-    timerRunning = true;
+    wake(timer, &IoHandle::keepTime);
     return true;
 }
 
-void IoHandle::queue(const Job& job)
+void IoHandle::queue(const Job& job, Trace trace)
 {
-    jobQueue.push(job);
-    if (workerRunning)
+    if (trace == Trace::Logged)
+        jobQueue.push([job] {
+            engine::log("File::process() handle func.");
+            job();
+        });
+    else
+        jobQueue.push(job);
+    wake(worker, &IoHandle::work);
+}
+
+void IoHandle::wake(Helper& helper, void (IoHandle::*task)())
+{
+    if (helper.running)
         return;
-    // The last worker has nothing left to do but return.
-    if (worker.joinable())
-        worker.join();
-    worker = std::thread([this] { work(); });
-    workerRunning = true;
+    // The last thread has nothing left to do but return.
+    if (helper.thread.joinable())
+        helper.thread.join();
+    helper.thread = std::thread(task, this);
+    helper.running = true;
 }
 
 void IoHandle::queueJobsDueBy(long long moment)
 {
     const auto due = laterJobs.upper_bound(moment);
     for (auto job = laterJobs.begin(); job != due; ++job)
-        queue(job->second);
+        queue(job->second, Trace::Silent);
     laterJobs.erase(laterJobs.begin(), due);
     laterJobsChanged.notify_all();
 }
@@ -221,31 +229,29 @@ void IoHandle::keepTime()
         else
             queueJobsDueBy(now);
     }
-    timerRunning = false;
+    timer.running = false;
 }
 
 void IoHandle::waitUntilIdle()
 {
     std::unique_lock lock(queueLock);
     queueJobsDueBy(plib::steadyNow());
-    becameIdle.wait(lock, [this] { return !workerRunning; });
-    if (worker.joinable())
-        worker.join();
+    becameIdle.wait(lock, [this] { return !worker.running; });
+    if (worker.thread.joinable())
+        worker.thread.join();
 }
 
 void IoHandle::work()
 {
-    while (const std::optional<Job> job = takeJob()) {
-        engine::log("File::process() handle func.");
+    while (const std::optional<Job> job = takeJob())
         (*job)();
-    }
 }
 
 std::optional<IoHandle::Job> IoHandle::takeJob()
 {
     const auto lock = plib::waithandle::create(&queueLock);
     if (jobQueue.empty()) {
-        workerRunning = false;
+        worker.running = false;
         becameIdle.notify_all();
         return std::nullopt;
     }

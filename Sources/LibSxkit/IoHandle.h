@@ -33,6 +33,10 @@ public:
     using ReadCallback = std::function<void(plib::shared_buf<char>)>;
     using WriteCallback = std::function<void(bool written)>;
 
+    /// Whether the log sees a job handed over and run. A job that tries again what failed before leaves
+    /// no line of its own, so that a failure that lasts fills no log: its owner tells what comes of it.
+    enum class Trace { Logged, Silent };
+
     static IoHandle& instance();
 
     /// The folders in which resources are looked for, in order.
@@ -46,7 +50,8 @@ public:
     /// `errno` tells why.
     void readTextFile(const char* name, const ReadCallback& cb);
     /// Replaces the file with the text up to its first NUL.
-    void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {});
+    void writeTextFile(const char* name, plib::shared_buf<char> text, const WriteCallback& cb = {},
+                       Trace trace = Trace::Logged);
     /// These two act at once, ahead of any waiting job.
     bool removeFile(const char* name);
     bool checkFileExists(const char* name);
@@ -55,13 +60,20 @@ public:
     void process(const Job& job);
     /// Queues a job once `delayMs` have passed on the steady clock, which goes on in the background and
     /// without the focus, or as soon as the process begins to end. Once it has begun, nothing is left
-    /// for later: the job is dropped, and the result is false.
+    /// for later: the job is dropped, and the result is false. The job runs `Trace::Silent`.
     bool processLater(long long delayMs, const Job& job);
     /// Returns once every job has run, those queued by jobs too, and those for later that are due by
     /// now. Not to be called by a job.
     void waitUntilIdle();
 
 private:
+    /// A thread that exists only while there is work for it. It ends by clearing `running`, under
+    /// `queueLock`, once it finds none left.
+    struct Helper {
+        bool running = false;
+        std::thread thread;
+    };
+
     IoHandle();
     ~IoHandle();
 
@@ -74,8 +86,10 @@ private:
     /// Lets the jobs that are left end soon, runs those for later at once, and waits for them all.
     void finish();
     /// These need `queueLock`.
-    void queue(const Job& job);
+    void queue(const Job& job, Trace trace);
     void queueJobsDueBy(long long moment);
+    /// Starts the helper on `task`, unless it is running.
+    void wake(Helper& helper, void (IoHandle::*task)());
     /// The timer thread: it queues each job for later when it is due.
     void keepTime();
 
@@ -84,16 +98,14 @@ private:
 
     /// Guards all the members below it, and is never held while a job runs.
     std::mutex queueLock;
-    bool workerRunning = false;
+    Helper worker;
     std::queue<Job> jobQueue;
     std::condition_variable becameIdle;
-    std::thread worker;
     /// Jobs for later, by the moment on the steady clock when they are due.
     std::multimap<long long, Job> laterJobs;
-    bool timerRunning = false;
+    Helper timer;
     bool ending = false;
     std::condition_variable laterJobsChanged;
-    std::thread timer;
 };
 
 } // namespace sxlib

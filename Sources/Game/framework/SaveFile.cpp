@@ -130,6 +130,8 @@ struct SaveFile::Saves : std::enable_shared_from_this<Saves> {
     /// The job that tries the due save again, unless a later one has made it moot.
     void retry();
     void tell(int reason) const;
+    /// Tells that the process ends with the save due, and what the file then holds.
+    void tellTheEnd() const;
     void drop();
 
     const char* const name;
@@ -148,12 +150,15 @@ struct SaveFile::Saves : std::enable_shared_from_this<Saves> {
 
 void SaveFile::Saves::write(bool again)
 {
+    using Trace = sxlib::IoHandle::Trace;
     sxlib::IoHandle::instance().writeTextFile(
-        name, newest, [self = shared_from_this(), number = handedOver, again](bool written) {
+        name, newest,
+        [self = shared_from_this(), number = handedOver, again](bool written) {
             self->settle(number, again, written, errno);
             // The claim on the folder is lost if its file is deleted, or the folder removed.
             engine::keepWritableFolderClaim();
-        });
+        },
+        again ? Trace::Silent : Trace::Logged);
 }
 
 void SaveFile::Saves::settle(unsigned number, bool again, bool written, int reason)
@@ -179,7 +184,7 @@ void SaveFile::Saves::settle(unsigned number, bool again, bool written, int reas
     retryQueued = sxlib::IoHandle::instance().processLater(RETRY_DELAY_MS,
                                                            [self = shared_from_this()] { self->retry(); });
     if (!retryQueued)
-        engine::log("SaveFile: %s could not be saved before the end, so it keeps what it held before.", name);
+        tellTheEnd();
     else if (!again)
         engine::log("SaveFile: %s is tried again every %lld s until it is saved.", name, RETRY_DELAY_SECONDS);
 }
@@ -191,6 +196,15 @@ void SaveFile::Saves::retry()
     // Written while the lock is held, so that a save that comes later is also written later.
     if (due == handedOver && due != 0 && !dropped)
         write(true);
+}
+
+void SaveFile::Saves::tellTheEnd() const
+{
+    const std::string path = engine::files().getWritableFolder() + name;
+    if (isFree(path) || isNoFile(path))
+        engine::log("SaveFile: %s could not be saved before the end, so there is none.", name);
+    else
+        engine::log("SaveFile: %s could not be saved before the end, so it keeps what it held before.", name);
 }
 
 void SaveFile::Saves::tell(int reason) const

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace engine {
 
@@ -88,8 +89,15 @@ bool Files::makeWritableFolder() const
     const std::string folder = getWritableFolder();
     std::error_code error;
     const bool made = makeFolder(folder, error);
-    if (error)
-        log("Nothing can be saved: cannot make \"%s\": %s", folder.c_str(), error.message().c_str());
+    // Each save tries again, so a failure that lasts is told once, until it changes or passes.
+    const std::string failure = error ? "\"" + folder + "\": " + error.message() : "";
+    bool isNews = false;
+    {
+        const std::scoped_lock lock(mutex);
+        isNews = std::exchange(toldFailure, failure) != failure;
+    }
+    if (error && isNews)
+        log("Nothing can be saved: cannot make %s", failure.c_str());
     return made;
 }
 

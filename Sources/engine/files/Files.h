@@ -30,7 +30,8 @@ public:
     /// Ends in a slash. The folder is made at launch.
     std::string getWritableFolder() const;
     /// Makes the writable folder, and those above it, where they are missing, as at launch: it may
-    /// have been removed since. Returns whether it had to be made; a failure is logged.
+    /// have been removed since. Returns whether it had to be made; a failure is logged, once while it
+    /// lasts.
     bool makeWritableFolder() const;
 
     /// Makes a folder where it is missing, and those above it, each the user's alone as the base
@@ -46,6 +47,8 @@ private:
     std::string root;
     std::string writable;
     std::vector<std::string> searchPaths;
+    /// The failure to make the writable folder that the log has been told of, or empty.
+    mutable std::string toldFailure;
 };
 
 /// The process's files. They outlive the engine and every function's statics, so a worker thread may

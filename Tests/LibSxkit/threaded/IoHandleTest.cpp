@@ -9,6 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <ctime>
 #include <future>
 #include <numeric>
 
@@ -16,6 +21,35 @@ using namespace std::string_literals;
 using sxlib::IoHandle;
 using testing::ElementsAre;
 using Buffer = plib::shared_buf<char>;
+
+namespace {
+
+/// Set by a test that would know how long the next timed wait asks to wait, in milliseconds.
+std::atomic<std::promise<long long>*> nextWaitAsked = nullptr;
+
+long long millisecondsUntil(clockid_t clock, const timespec& moment)
+{
+    constexpr long long NANOSECONDS_PER_MILLISECOND = 1'000'000;
+    timespec now{};
+    clock_gettime(clock, &now);
+    const long long nanoseconds =
+        (moment.tv_sec - now.tv_sec) * 1'000'000'000 + (moment.tv_nsec - now.tv_nsec);
+    return (nanoseconds + NANOSECONDS_PER_MILLISECOND / 2) / NANOSECONDS_PER_MILLISECOND;
+}
+
+} // namespace
+
+/// Stands in for the C library's, under the timed waits of `std::condition_variable`, and tells a test
+/// that would know how long the next wait asks to wait.
+extern "C" int pthread_cond_clockwait(pthread_cond_t* condition, pthread_mutex_t* mutex, clockid_t clock,
+                                      const timespec* until)
+{
+    using Wait = int (*)(pthread_cond_t*, pthread_mutex_t*, clockid_t, const timespec*);
+    static const auto realWait = reinterpret_cast<Wait>(dlsym(RTLD_NEXT, "pthread_cond_clockwait"));
+    if (std::promise<long long>* const told = nextWaitAsked.exchange(nullptr))
+        told->set_value(millisecondsUntil(clock, *until));
+    return realWait(condition, mutex, clock, until);
+}
 
 namespace {
 
@@ -31,6 +65,8 @@ std::string bytesOf(const Buffer& buffer)
 
 class IoHandleTest : public testing::Test {
 protected:
+    ~IoHandleTest() override { nextWaitAsked = nullptr; }
+
     /// Keeps the worker busy until the result is set.
     std::promise<void> holdWorker()
     {
@@ -145,10 +181,18 @@ TEST_F(IoHandleTest, NoJobIsLostWhileWorkersComeAndGo)
 
 TEST_F(IoHandleTest, AJobForLaterRunsOnTheWorkerWhenItIsDueWithNothingElseGoingOn)
 {
-    constexpr long long DELAY_MS = 50;
+    constexpr long long DELAY_MS = 5000;
     std::promise<std::thread::id> ran;
     auto done = ran.get_future();
+    std::promise<long long> waitAsked;
+    auto firstWait = waitAsked.get_future();
+    nextWaitAsked = &waitAsked;
     ASSERT_TRUE(io.processLater(DELAY_MS, [&] { ran.set_value(std::this_thread::get_id()); }));
+    // The timer sleeps until the job is due: a wait of 0 would spin a core, and one in the wrong unit
+    // would make 5 s into 83 min.
+    ASSERT_EQ(firstWait.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the timer never waits";
+    EXPECT_THAT(firstWait.get(), testing::AllOf(testing::Gt(DELAY_MS / 2), testing::Le(DELAY_MS)));
     io.waitUntilIdle();
     test::advanceClock(DELAY_MS - 1);
     io.waitUntilIdle();

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,11 +86,32 @@ protected:
     }
     void makeRoom() { setrlimit(RLIMIT_FSIZE, &usual); }
 
-    /// The player does nothing for a while.
-    void waitAWhile() const
+    /// The player does nothing for a while. Returns how long the saves that came due then took, on the
+    /// tests' clock.
+    long long waitAWhile() const
     {
         test::advanceClock(A_WHILE_MS);
+        const long long start = plib::steadyNow();
         game.waitForFiles();
+        return plib::steadyNow() - start;
+    }
+
+    /// Makes the save folder a plain file, where no folder can be made, or lets it be made again.
+    void takeTheFolderAway() const
+    {
+        std::filesystem::remove_all(folder);
+        test::writeFile(std::filesystem::path(folder).parent_path(), "");
+    }
+    void letTheFolderBe() const { std::filesystem::remove(std::filesystem::path(folder).parent_path()); }
+
+    /// The log's lines from the `mark`-th on, and a mark after them.
+    std::vector<std::string> linesSince(std::size_t& mark) const
+    {
+        const std::vector<std::string> lines = log.lines();
+        const std::vector<std::string> since(lines.begin() + static_cast<long>(std::min(mark, lines.size())),
+                                             lines.end());
+        mark = lines.size();
+        return since;
     }
 
     float savedMusic() const { return ::savedMusic(folder); }
@@ -105,13 +128,11 @@ protected:
         return saved.recordStar.contains(key) ? saved.recordStar.at(key).cast<int>() : RECORD_NEVER_PLAYED;
     }
 
-    /// How many writes of the settings file have been handed to the worker.
-    long writesOfTheSettings() const
+    long linesWith(const std::string& text) const
     {
         const auto lines = log.lines();
-        return std::ranges::count_if(lines, [](const std::string& line) {
-            return line.starts_with("File::writeTextFile(): ") && line.ends_with("AppConf.xml");
-        });
+        return std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     test::LogCapture log;
@@ -168,22 +189,28 @@ TEST_F(DueSaves, ASaveThatDidNotLandLandsAFewSecondsLaterByItself)
 
 TEST_F(DueSaves, TheNewestTextIsWhatLandsOnceAndASaveThatLandsMakesTheDueOneMoot)
 {
-    // Two saves that are held off are tried again as one, with the text of the later.
+    // Two saves that are held off, the second while the first waits to be tried again, are tried again
+    // as one, with the text of the later: while the lock stays held, each while sees one try, which
+    // waits one patience for it.
     holdTheLock();
     settings.setVolumeBgm(0);
     settings.save();
+    game.waitForFiles();
     settings.setVolumeSfx(0);
     settings.save();
     game.waitForFiles();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT(waitAWhile(), testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
+                                                 testing::Lt(2 * plib::io::LOCK_PATIENCE_MS)));
     letGo();
-    const long before = writesOfTheSettings();
     waitAWhile();
     waitAWhile();
-    EXPECT_EQ(writesOfTheSettings() - before, 1);
+    EXPECT_EQ(linesWith("AppConf.xml is saved now."), 1);
     EXPECT_EQ(savedMusic(), 0);
     EXPECT_EQ(savedEffects(), 0);
 
-    // The music is held off, then the effects land: the earlier text must never follow them.
+    // The music is held off, then the effects land: the earlier text must never follow them, and the
+    // save that was due is not tried again.
     holdTheLock();
     settings.setVolumeBgm(1);
     settings.save();
@@ -192,26 +219,75 @@ TEST_F(DueSaves, TheNewestTextIsWhatLandsOnceAndASaveThatLandsMakesTheDueOneMoot
     settings.setVolumeSfx(1);
     settings.save();
     game.waitForFiles();
-    const long landed = writesOfTheSettings();
-    waitAWhile();
-    EXPECT_EQ(writesOfTheSettings(), landed);
+    holdTheLock();
+    EXPECT_EQ(waitAWhile(), 0);
+    letGo();
     EXPECT_EQ(savedMusic(), 1);
     EXPECT_EQ(savedEffects(), 1);
+}
+
+TEST_F(DueSaves, ASaveThatKeepsFailingIsToldOnceUntilTheReasonChangesOrItLands)
+{
+    using testing::ElementsAre;
+    using testing::EndsWith;
+    using testing::HasSubstr;
+    using testing::IsEmpty;
+    std::size_t mark = 0;
+    // Once a save has landed, the same failure is news again.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        holdTheLock();
+        settings.setVolumeBgm(float(round % 2));
+        settings.save();
+        game.waitForFiles();
+        EXPECT_EQ(linesWith("AppConf.xml is not saved, because another program keeps its folder locked."),
+                  round);
+        EXPECT_EQ(linesWith("AppConf.xml is tried again every 5 s until it is saved."), round);
+        linesSince(mark);
+        waitAWhile();
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), IsEmpty());
+
+        letGo();
+        fillTheDisk();
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), ElementsAre("SaveFile: AppConf.xml is not saved: File too large"));
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), IsEmpty());
+
+        makeRoom();
+        takeTheFolderAway();
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), ElementsAre(HasSubstr("Nothing can be saved: cannot make"),
+                                                  "SaveFile: AppConf.xml is not saved: Not a directory"));
+        waitAWhile();
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), IsEmpty());
+
+        letTheFolderBe();
+        waitAWhile();
+        EXPECT_THAT(linesSince(mark), ElementsAre(EndsWith("AppConf.xml was gone, and is made again"),
+                                                  "SaveFile: AppConf.xml is saved now."));
+        EXPECT_EQ(savedMusic(), float(round % 2));
+    }
 }
 
 constexpr const char* MUSIC_WORDS = "music at the end: ";
 
 /// Turns the music off while another program holds the lock, which it lets go of or not, and quits at
-/// once. Tells how long the end took on the tests' clock and what the settings file then holds.
-[[noreturn]] void quitWithTheMusicDue(const std::string& folder, bool lettingGo)
+/// once. Tells the log, how long the end took on the tests' clock and what the settings file then holds.
+[[noreturn]] void quitWithTheMusicDue(const std::string& folder, bool lettingGo, bool fileBefore = true)
 {
     // Should the process hang, this ends it.
     constexpr unsigned PATIENCE_SECONDS = 60;
     alarm(PATIENCE_SECONDS);
+    engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     AppConf& settings = *AppConf::instance();
     settings.setDefault();
     settings.save();
     test::GameHarness::waitForFiles();
+    if (!fileBefore)
+        std::filesystem::remove(folder + "AppConf.xml");
     const int holder = holdTheLock(folder);
     settings.setVolumeBgm(0);
     settings.save();
@@ -240,10 +316,19 @@ TEST_F(DueSaves, AtTheEndADueSaveIsTriedOnceMoreWithinTheSharedDeadline)
                 testing::HasSubstr(std::string(MUSIC_WORDS) + "0\n"));
     EXPECT_EXIT(
         quitWithTheMusicDue(folder, false), testing::ExitedWithCode(0),
-        testing::AllOf(testing::HasSubstr(std::string(MUSIC_WORDS) + "1\n"),
-                       testing::ResultOf(test::quitTime,
-                                         testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
-                                                        testing::Le(plib::io::LOCK_PATIENCE_MS + 1000)))));
+        testing::AllOf(
+            testing::HasSubstr(std::string(MUSIC_WORDS) + "1\n"),
+            testing::HasSubstr("AppConf.xml could not be saved before the end, so it keeps what it held "
+                               "before.\n"),
+            testing::ResultOf(test::quitTime,
+                              testing::AllOf(testing::Ge(plib::io::LOCK_PATIENCE_MS),
+                                             testing::Le(plib::io::LOCK_PATIENCE_MS + 1000)))));
+    // Where nothing was saved before, nothing is kept.
+    EXPECT_EXIT(quitWithTheMusicDue(folder, false, false), testing::ExitedWithCode(0),
+                testing::AllOf(
+                    testing::HasSubstr(std::string(MUSIC_WORDS) + "-1\n"),
+                    testing::HasSubstr("AppConf.xml could not be saved before the end, so there is none.\n"),
+                    testing::Not(testing::HasSubstr("keeps what it held before"))));
 }
 
 } // namespace
