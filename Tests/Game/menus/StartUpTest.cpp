@@ -70,7 +70,7 @@ TEST(StartUp, ShowsTheSplashThenTheIntroWithEightCaptionsThenTheLobby)
     EXPECT_THAT(game.peer().sent(SIGNAL_TRACK_EVENT), ElementsAre("action=LAUNCH category=APP"));
 }
 
-TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
+TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRestsThereUntilItIsBack)
 {
     WholeGame game;
     game.waitForFiles();
@@ -81,13 +81,16 @@ TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
     const MainScene* lobby = game.scene<MainScene>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isInRunningScene());
+    EXPECT_TRUE(engine::director().isPaused());
     EXPECT_EQ(game.sounds().music, "bgm_lobby.mp3");
     EXPECT_FALSE(game.sounds().musicPaused);
-    const long long before = BaseScene::getGameTime();
+    const long long held = BaseScene::getGameTime();
     game.run(500);
-    EXPECT_GE(BaseScene::getGameTime(), before + 500);
+    EXPECT_EQ(BaseScene::getGameTime(), held);
 
     game.regainFocus();
+    game.step();
+    EXPECT_GT(BaseScene::getGameTime(), held);
     EXPECT_EQ(&game.goToLobby(), lobby);
 }
 
