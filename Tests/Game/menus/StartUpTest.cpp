@@ -94,6 +94,26 @@ TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRestsThereUntilItI
     EXPECT_EQ(&game.goToLobby(), lobby);
 }
 
+TEST(StartUp, AWindowRestoredWhileLoadingGoesOnAndItsLobbyRuns)
+{
+    WholeGame game;
+    game.waitForFiles();
+    game.run(300);
+    game.enterBackground();
+    game.run(300);
+    ASSERT_EQ(game.scene<MainScene>(), nullptr);
+    game.enterForeground();
+    game.run(5000);
+
+    const MainScene* lobby = game.scene<MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isActivated());
+    EXPECT_FALSE(engine::director().isPaused() || game.sounds().musicPaused);
+    const long long before = BaseScene::getGameTime();
+    game.run(500);
+    EXPECT_GE(BaseScene::getGameTime(), before + 500);
+}
+
 TEST(StartUp, LoadingGoesOnInAMinimisedWindowUntilTheLobbyWhichIsHeldStill)
 {
     const LogCapture log;
