@@ -105,4 +105,23 @@ TEST_F(Interruption, ALevelBehindAnotherWindowRestsPausedAndItsMenuAnswersAsSoon
     EXPECT_GT(level.getElapsedTime(), elapsed);
 }
 
+TEST(Tutorial, RunsOnBehindAnotherWindowUntilItsHintWhereItRests)
+{
+    const LogCapture quiet;
+    WholeGame game;
+    game.goToLobby();
+    game.useControl(MainScene::BUTTON_PLAY);
+    const PlayScene& play = game.await<PlayScene>();
+    ASSERT_TRUE(play.isTutorial());
+    game.tap(engine::visibleSize().center());
+    game.run(100);
+    ASSERT_TRUE(play.isRunning());
+
+    game.loseFocus();
+    const auto was = play.getBoard().getPlayer().position;
+    ASSERT_TRUE(game.runUntil([] { return engine::director().isPaused(); }, 60'000));
+    EXPECT_FALSE(play.isRunning());
+    EXPECT_NE(play.getBoard().getPlayer().position, was);
+}
+
 } // namespace
