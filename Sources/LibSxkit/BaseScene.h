@@ -46,7 +46,8 @@ public:
     /// Called before the game clock resumes, and before it stops.
     virtual void onActivated() {}
     virtual void onInactivated() {}
-    /// The window has lost the focus, or has it back, and can still be seen: time and frames go on.
+    /// The window has lost the focus, or has it back, and can still be seen: time and frames go on
+    /// until nothing is left to move.
     virtual void onFocusLost() {}
     virtual void onFocusGained() {}
     /// Whether the scene's work goes on in the background, where a scene is otherwise held still.
