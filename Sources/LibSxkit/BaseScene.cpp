@@ -86,6 +86,11 @@ void BaseScene::initLoadingScreen()
     layer->addChild(label);
 }
 
+bool BaseScene::hasNothingLeftToMove() const
+{
+    return !worksInBackground() && !navigating && !scheduler.hasTaskThatEnds() && isSettled();
+}
+
 void BaseScene::invokeActivation(bool active)
 {
     engine::log("BaseScene::invokeActivation() %d", active);

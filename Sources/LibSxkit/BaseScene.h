@@ -46,11 +46,16 @@ public:
     /// Called before the game clock resumes, and before it stops.
     virtual void onActivated() {}
     virtual void onInactivated() {}
-    /// The window has lost the focus, or has it back, and can still be seen: time and frames go on.
+    /// The window has lost the focus, or has it back, and can still be seen: time and frames go on
+    /// until nothing is left to move.
     virtual void onFocusLost() {}
     virtual void onFocusGained() {}
     /// Whether the scene's work goes on in the background, where a scene is otherwise held still.
     virtual bool worksInBackground() const { return false; }
+    /// Whether nothing is left to move but what moves for ever: the scene has no work of its own, is
+    /// not being left, and runs no task that ends and no action that ends, and none of its nodes has
+    /// work left. A still picture of it would lose nothing but its manner.
+    bool hasNothingLeftToMove() const;
     /// The file names of the sprite sheets that the scene needs.
     virtual const SheetList& getSheetList() const;
     /// Called as the scene is being left. By default it covers the scene with "Now Loading...".

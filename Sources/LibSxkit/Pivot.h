@@ -20,6 +20,8 @@ public:
                          bool circular, const plib::Enumerable<engine::Node*>& items);
     bool init() override;
     void update(float seconds) override;
+    /// While it snaps to an item.
+    bool hasWorkLeft() const override { return snapping; }
 
     /// The scroll position.
     engine::Vec2 getPivotPos() const { return offset; }

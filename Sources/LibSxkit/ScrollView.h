@@ -15,6 +15,11 @@ public:
     static ScrollView* create(engine::Size size, engine::Node* content, engine::Vec2 position);
     bool init() override;
     void update(float seconds) override;
+    /// While the content glides, or springs back from beyond an edge.
+    bool hasWorkLeft() const override
+    {
+        return isSliding(&engine::Vec2::x, slideStateX) || isSliding(&engine::Vec2::y, slideStateY);
+    }
 
     /// Decides for each axis, from where the content is, whether it glides or springs back.
     void renewSlidingState();
@@ -41,6 +46,10 @@ private:
     float range(Axis axis) const;
     /// The content's coordinate, or the edge that it has passed.
     float nearestInRange(Axis axis) const;
+    bool isSliding(Axis axis, SlideState state) const
+    {
+        return state == SlideState::Gliding || (state == SlideState::Springing && isPastEdge(axis));
+    }
     bool isPastEdge(Axis axis) const { return content->getPosition().*axis != nearestInRange(axis); }
 
     engine::Node* content = nullptr;

@@ -4,6 +4,8 @@
 #include "LibSxkit/GameClock.h"
 #include "plib/Error.h"
 
+#include <algorithm>
+
 using sxlib::AsyncTask;
 using sxlib::GameClock;
 
@@ -39,6 +41,11 @@ void TaskScheduler::update()
         drop(id);
 
     forEachTask([&](int, const DependentTask& task) { reportProgress(task, now); });
+}
+
+bool TaskScheduler::hasTaskThatEnds() const
+{
+    return std::ranges::any_of(tasks, [](const auto& entry) { return !entry.second->task.repeat; });
 }
 
 void TaskScheduler::close()

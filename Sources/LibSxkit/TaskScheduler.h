@@ -18,6 +18,8 @@ public:
     void close();
 
     int size() const { return static_cast<int>(tasks.size()); }
+    /// Whether a task has an end to come to: one that does not repeat.
+    bool hasTaskThatEnds() const;
 
 private:
     struct Entry {

@@ -41,9 +41,11 @@ protected:
     void expectToSettleOn(int item)
     {
         EXPECT_EQ(pivot->getPivotIndex(), item) << "while it snaps";
+        EXPECT_FALSE(scene->hasNothingLeftToMove());
         game.step(40);
         EXPECT_EQ(pivot->getPivotIndex(), item);
         EXPECT_EQ(middleOf(item), CENTER);
+        EXPECT_TRUE(scene->hasNothingLeftToMove());
     }
 
     std::vector<engine::Node*> items;

@@ -65,6 +65,60 @@ TEST_F(SceneTest, AHundredNavigationsLeaveNothingAlive)
     EXPECT_EQ(EngineHarness::liveNodes(), nodesOfABareScene);
 }
 
+TEST_F(SceneTest, NothingIsLeftToMoveOnceWhatComesToAnEndHasEnded)
+{
+    namespace act = engine::act;
+    const auto forever = [] { return act::forever(act::rotateBy(1, 90)); };
+    const struct {
+        const char* what;
+        std::function<void(Node*)> start;
+        /// Or 0 for what moves for ever.
+        long long endsAfterMs;
+    } cases[] = {
+        {"an action",
+         [](Node* node) {
+             node->runAction(act::moveBy(0.5f, {10, 0}));
+         },
+         500},
+        {"a loop", [&](Node* node) { node->runAction(forever()); }, 0},
+        {"a loop after a wait",
+         [&](Node* node) {
+             node->runAction(act::sequence({act::wait(0.5f), forever()}));
+         },
+         0},
+        {"a loop beside a move",
+         [&](Node* node) {
+             node->runAction(act::together({act::moveBy(0.5f, {10, 0}), forever()}));
+         },
+         0},
+        {"a task", [this](Node* node) { scene->runDependentTask(node, 300, [](Node*) {}); }, 300},
+        {"a repeating task",
+         [this](Node* node) {
+             DependentTask task(node, 300, [](Node*) {});
+             task.repeat = true;
+             scene->runDependentTask(task);
+         },
+         0},
+    };
+    EXPECT_TRUE(scene->hasNothingLeftToMove());
+    for (const auto& [what, start, endsAfterMs] : cases) {
+        SCOPED_TRACE(what);
+        Node* node = addNode();
+        start(node);
+        EXPECT_EQ(scene->hasNothingLeftToMove(), endsAfterMs == 0);
+        if (endsAfterMs > 0) {
+            game.run(endsAfterMs - 50);
+            EXPECT_FALSE(scene->hasNothingLeftToMove());
+            game.run(100);
+            EXPECT_TRUE(scene->hasNothingLeftToMove());
+        }
+        node->removeFromParent();
+        game.step();
+    }
+    scene->navigateTo(BareScene::create);
+    EXPECT_FALSE(scene->hasNothingLeftToMove()) << "on its way out";
+}
+
 TEST(SceneExitTest, TheLastSceneIsFreedAndTheNextLaunchStartsAfresh)
 {
     for (int launch = 0; launch < 2; ++launch) {

@@ -48,8 +48,10 @@ TEST_F(ScrollViewTest, ContentPulledPastAnEdgeWaitsForTheFingerAndThenSpringsBac
         game.touchUp(CENTER + Vec2(pull, 40));
         game.step();
         EXPECT_FLOAT_EQ(content->getX(), afterAFrame);
+        EXPECT_FALSE(scene->hasNothingLeftToMove());
         game.step(25);
         EXPECT_EQ(content->getPosition(), Vec2(edge, 0));
+        EXPECT_TRUE(scene->hasNothingLeftToMove());
     }
 
     content->setX(-50);
@@ -67,8 +69,10 @@ TEST_F(ScrollViewTest, AGlideFollowsTheLastTwelveMovesAndDiesDownIn300Millisecon
     game.stepBy(30);
     EXPECT_NEAR(content->getX(), -1040 - 22 * 8.1 * 0.03, 0.001);
     EXPECT_NEAR(content->getY(), -980 + 11 * 9 * 0.03, 0.001);
+    EXPECT_FALSE(scene->hasNothingLeftToMove());
 
     game.run(280);
+    EXPECT_TRUE(scene->hasNothingLeftToMove());
     const Vec2 rest = content->getPosition();
     game.run(100);
     EXPECT_EQ(content->getPosition(), rest);

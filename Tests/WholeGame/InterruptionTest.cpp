@@ -1,6 +1,7 @@
 // Moments so short that the monkey may miss them, tried frame by frame.
 
 #include "Game/play/PlayScene.h"
+#include "engine/app/Director.h"
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/WholeGame.h"
@@ -77,6 +78,50 @@ TEST_F(Interruption, AFingerThatLiftsInAnyFrameOfAFadeChangesNothing)
             EXPECT_TRUE(game.await<MainScene>().isAtRest());
         }
     }
+}
+
+TEST_F(Interruption, ALevelBehindAnotherWindowRestsPausedAndItsMenuAnswersAsSoonAsTheFocusIsBack)
+{
+    PlayScene& level = game.enterLevel(0, 0);
+    game.useControl(SURFACE_MODAL_DIALOG);
+    game.run(500);
+    ASSERT_TRUE(level.isRunning());
+
+    // It pauses at once, and rests once what it had begun has come to its end.
+    game.loseFocus();
+    const long long elapsed = level.getElapsedTime();
+    ASSERT_TRUE(game.runUntil([] { return engine::director().isPaused(); }, 1000));
+    EXPECT_FALSE(game.sounds().musicPaused);
+    const long long held = BaseScene::getGameTime();
+    game.run(3000);
+    EXPECT_EQ(BaseScene::getGameTime(), held);
+    EXPECT_EQ(level.getElapsedTime(), elapsed);
+
+    game.regainFocus();
+    game.tapButton(POPUP_KEY_PRIMARY);
+    game.settle();
+    EXPECT_TRUE(level.isRunning());
+    game.run(500);
+    EXPECT_GT(level.getElapsedTime(), elapsed);
+}
+
+TEST(Tutorial, RunsOnBehindAnotherWindowUntilItsHintWhereItRests)
+{
+    const LogCapture quiet;
+    WholeGame game;
+    game.goToLobby();
+    game.useControl(MainScene::BUTTON_PLAY);
+    const PlayScene& play = game.await<PlayScene>();
+    ASSERT_TRUE(play.isTutorial());
+    game.tap(engine::visibleSize().center());
+    game.run(100);
+    ASSERT_TRUE(play.isRunning());
+
+    game.loseFocus();
+    const auto was = play.getBoard().getPlayer().position;
+    ASSERT_TRUE(game.runUntil([] { return engine::director().isPaused(); }, 60'000));
+    EXPECT_FALSE(play.isRunning());
+    EXPECT_NE(play.getBoard().getPlayer().position, was);
 }
 
 } // namespace

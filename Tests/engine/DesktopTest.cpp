@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -26,7 +27,8 @@ void setVariable(const char* name, const char* value)
 
 struct ScriptedApplication : Application {
     std::function<void()> script = [] {};
-    /// Whether the background pauses the director, as a game does that has nothing to do there.
+    /// Whether the background and the loss of the focus pause the director, as a game does that has
+    /// nothing left to do there.
     bool holdsStill = false;
 
     void onBackground() override
@@ -35,6 +37,11 @@ struct ScriptedApplication : Application {
             director().pause();
     }
     void onForeground() override { director().resume(); }
+    void onFocusChanged(bool focused) override
+    {
+        if (holdsStill && !focused)
+            director().pause();
+    }
 
     bool onLaunch() override
     {
@@ -303,6 +310,19 @@ protected:
         std::exit(runOnDesktop(application, {"Title", "game", {200, 100}}));
     }
 
+    /// Runs a loop that is held still wherever it has nothing to do, with a `Watcher` in its scene, which
+    /// ends it.
+    template <class Watcher>
+    void expectHeldLoopToEnd()
+    {
+        const auto watch = [] {
+            constexpr unsigned PATIENCE_SECONDS = 120;
+            alarm(PATIENCE_SECONDS);
+            director().getRunningScene()->addChild(pooled(new Watcher));
+        };
+        EXPECT_EXIT(runAndExit("offscreen", watch, true), testing::ExitedWithCode(0), "");
+    }
+
     test::TempFolder home;
 };
 
@@ -353,12 +373,36 @@ TEST_F(DesktopDeathTest, InTheBackgroundAnUncoveredWindowIsRepaintedAndASignalSt
         bool minimising = false;
         int paintings = 0;
     };
-    const auto watch = [] {
-        constexpr unsigned PATIENCE_SECONDS = 120;
-        alarm(PATIENCE_SECONDS);
-        director().getRunningScene()->addChild(pooled(new Watcher));
+    expectHeldLoopToEnd<Watcher>();
+}
+
+TEST_F(DesktopDeathTest, AWindowHeldStillInSightIsPaintedAgainOnlyOnceItIsUncovered)
+{
+    /// Loses the focus in the first painting, and wants the next one only once the window is uncovered.
+    struct Watcher : Node {
+        void draw(Renderer&, const Transform&) override
+        {
+            static std::atomic<bool> uncovered = false;
+            if (Runtime::current().isFocused()) {
+                if (!std::exchange(losing, true))
+                    post(SDL_WINDOWEVENT_FOCUS_LOST);
+            } else if (++paintings == 1) {
+                std::thread([] {
+                    std::this_thread::sleep_for(300ms);
+                    uncovered = true;
+                    post(SDL_WINDOWEVENT_EXPOSED);
+                }).detach();
+            } else if (uncovered) {
+                std::raise(SIGTERM);
+            } else {
+                std::_Exit(2);
+            }
+        }
+
+        bool losing = false;
+        int paintings = 0;
     };
-    EXPECT_EXIT(runAndExit("offscreen", watch, true), testing::ExitedWithCode(0), "");
+    expectHeldLoopToEnd<Watcher>();
 }
 
 TEST_F(DesktopDeathTest, FramesGoOnUnpaintedInTheBackgroundWhileTheDirectorRuns)

@@ -2,7 +2,6 @@
 
 #include "engine/core/Geometry.h"
 
-#include <cstddef>
 #include <functional>
 
 class BaseScene;
@@ -64,6 +63,3 @@ void __Ani_ShowPopupToast(engine::Node* node, float t);
 void __Ani_HidePopupToast(engine::Node* node, float t);
 void __Ani_ShowInterface(engine::Node* node, float t, const AniParam& param);
 void __Ani_HideInterface(engine::Node* node, float t, const AniParam& param);
-
-/// How many nodes `Helper::playAnimation` has an entry for: one for each animation that still plays.
-std::size_t __countAnimationEntries();

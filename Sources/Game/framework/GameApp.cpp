@@ -74,10 +74,10 @@ void GameApp::onStop()
 
 void GameApp::holdWhenIdle()
 {
-    if (!inBackground || held)
+    if (held || (focused && !inBackground))
         return;
     BaseScene* scene = BaseScene::getCurrentScene();
-    if (scene->worksInBackground()) {
+    if (hasWorkNow(*scene)) {
         if (!std::exchange(lookingAgain, true))
             engine::runOnMainThread([this] {
                 lookingAgain = false;
@@ -90,22 +90,40 @@ void GameApp::holdWhenIdle()
     scene->invokeActivation(false);
 }
 
+bool GameApp::hasWorkNow(const BaseScene& scene) const
+{
+    // In the background only the scene's own work goes on; in sight, whatever is on its way to an end.
+    return inBackground ? scene.worksInBackground() : !scene.hasNothingLeftToMove();
+}
+
 void GameApp::onStart()
 {
     engine::log("GameApp::onStart()");
     inBackground = false;
-    const bool wasHeld = std::exchange(held, false);
-    if (wasHeld)
-        engine::director().resume();
     engine::audio().resumeMusic();
-    if (wasHeld)
-        BaseScene::getCurrentScene()->invokeActivation(true);
+    // Back in sight but still without the focus, a scene with nothing left to move stays held.
+    if (focused || hasWorkNow(*BaseScene::getCurrentScene()))
+        letGo();
+    holdWhenIdle();
 }
 
-void GameApp::onFocusChanged(bool focused)
+void GameApp::onFocusChanged(bool now)
 {
-    engine::log("GameApp::onFocusChanged() %d", focused);
+    engine::log("GameApp::onFocusChanged() %d", now);
+    focused = now;
     BaseScene::getCurrentScene()->invokeFocus(focused);
+    if (!focused)
+        holdWhenIdle();
+    else if (!inBackground)
+        letGo();
+}
+
+void GameApp::letGo()
+{
+    if (!std::exchange(held, false))
+        return;
+    engine::director().resume();
+    BaseScene::getCurrentScene()->invokeActivation(true);
 }
 
 void __uncaught_exception_handler()

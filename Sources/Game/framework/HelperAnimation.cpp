@@ -252,6 +252,8 @@ void Helper::playAnimation(AniParam param)
     nowPlaying()[param.node] = playing;
 }
 
+/// How many nodes the table has an entry for: one for each animation that still plays. No part of the
+/// game asks; the tests that watch the table declare it themselves.
 std::size_t __countAnimationEntries()
 {
     return nowPlaying().size();

@@ -35,6 +35,8 @@ public:
 
     bool init() override;
     void update(float dt) override;
+    /// While the board plays.
+    bool hasWorkLeft() const override { return board.isEnabled(); }
     void onKeyReleased(engine::KeyCode key) override;
     void onInactivated() override;
     void onFocusLost() override;

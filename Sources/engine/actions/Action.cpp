@@ -71,10 +71,16 @@ Action instant(Effect effect)
     });
 }
 
+bool anyIsEndless(const std::vector<Action>& actions)
+{
+    return std::ranges::any_of(actions, &Action::isEndless);
+}
+
 } // namespace
 
 Action sequence(std::vector<Action> actions)
 {
+    const bool endless = anyIsEndless(actions);
     return Action(
         [actions = std::move(actions), current = std::size_t{0}](Target& target, float seconds) mutable {
             Leftover leftover = seconds;
@@ -84,40 +90,46 @@ Action sequence(std::vector<Action> actions)
                     ++current;
             }
             return leftover;
-        });
+        },
+        endless);
 }
 
 Action together(std::vector<Action> actions)
 {
-    return Action([unfinished = std::move(actions)](Target& target, float seconds) mutable {
-        float least = seconds;
-        for (auto action = unfinished.begin(); action != unfinished.end() && !target.stopped;) {
-            if (const Leftover leftover = action->advance(target, seconds)) {
-                least = std::min(least, *leftover);
-                action = unfinished.erase(action);
-            } else {
-                ++action;
+    const bool endless = anyIsEndless(actions);
+    return Action(
+        [unfinished = std::move(actions)](Target& target, float seconds) mutable {
+            float least = seconds;
+            for (auto action = unfinished.begin(); action != unfinished.end() && !target.stopped;) {
+                if (const Leftover leftover = action->advance(target, seconds)) {
+                    least = std::min(least, *leftover);
+                    action = unfinished.erase(action);
+                } else {
+                    ++action;
+                }
             }
-        }
-        return unfinished.empty() ? Leftover(least) : std::nullopt;
-    });
+            return unfinished.empty() ? Leftover(least) : std::nullopt;
+        },
+        endless);
 }
 
 Action forever(Action action)
 {
-    return Action([fresh = action, round = action](Target& target, float seconds) mutable -> Leftover {
-        while (!target.stopped) {
-            const Leftover leftover = round.advance(target, seconds);
-            if (!leftover)
-                break;
-            round = fresh;
-            // A round that takes no time would never use the frame up.
-            if (*leftover >= seconds)
-                break;
-            seconds = *leftover;
-        }
-        return std::nullopt;
-    });
+    return Action(
+        [fresh = action, round = action](Target& target, float seconds) mutable -> Leftover {
+            while (!target.stopped) {
+                const Leftover leftover = round.advance(target, seconds);
+                if (!leftover)
+                    break;
+                round = fresh;
+                // A round that takes no time would never use the frame up.
+                if (*leftover >= seconds)
+                    break;
+                seconds = *leftover;
+            }
+            return std::nullopt;
+        },
+        true);
 }
 
 Action wait(float seconds)

@@ -27,13 +27,17 @@ public:
     using Leftover = std::optional<float>;
     using Step = std::function<Leftover(Target&, float seconds)>;
 
-    /// `step` keeps the action's progress in its own captures.
-    explicit Action(Step step) : step(std::move(step)) {}
+    /// `step` keeps the action's progress in its own captures. An endless one never ends by itself.
+    explicit Action(Step step, bool endless = false) : step(std::move(step)), endless(endless) {}
 
     Leftover advance(Target& target, float seconds) { return step(target, seconds); }
+    /// Whether it goes on for ever, at least in part, as `forever` does: such an action is a node's
+    /// manner, and not a change on its way to an end.
+    bool isEndless() const { return endless; }
 
 private:
     Step step;
+    bool endless = false;
 };
 
 /// The actions. Times are seconds of frame time; all changes are linear, from whatever the node's

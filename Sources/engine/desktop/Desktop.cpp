@@ -68,8 +68,9 @@ public:
         if (!runtime.launch(application))
             return EXIT_FAILURE;
         while (!signalled && !director().isQuitting()) {
-            // The application may still have work in the background, and keep the frames going.
-            if (runtime.isInBackground() && director().isPaused())
+            // The application may still have work in the background, and keep the frames going. One
+            // that holds them in sight leaves a picture that stands still.
+            if (director().isPaused())
                 idle();
             else
                 runFrame();

@@ -36,8 +36,9 @@ struct DesktopOptions {
 /// Runs `application` in a window until it quits, the window is closed, or SIGINT, SIGTERM or SIGHUP
 /// arrives (a hang-up that was ignored at the start, as under nohup, stays ignored).
 /// The mouse is a finger and Escape the back key; F11 and Alt+Enter switch full screen. A window that
-/// is minimised or hidden is the background: it is not drawn, and frames go on there only while the
-/// application leaves the director unpaused. Returns the process's exit status.
+/// is minimised or hidden is the background: it is not drawn there. While the application keeps the
+/// director paused, no frame runs, and the window is drawn only when it needs it, as when it is
+/// uncovered. Returns the process's exit status.
 int runOnDesktop(Application& application, const DesktopOptions& options);
 
 } // namespace engine

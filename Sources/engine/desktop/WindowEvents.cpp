@@ -90,15 +90,10 @@ void WindowEvents::handleWindow(const SDL_WindowEvent& event)
     }
     if (!takesInput())
         cancelTouches();
-    // The focus goes before the window, and comes back after it.
-    const bool background = minimised || hidden;
-    if (background) {
-        runtime.setFocused(focused);
-        runtime.setInBackground(true);
-    } else {
-        runtime.setInBackground(false);
-        runtime.setFocused(focused);
-    }
+    // The focus comes back after the window: a minimised window that gets the focus is the one case
+    // in which a single event changes both.
+    runtime.setInBackground(minimised || hidden);
+    runtime.setFocused(focused);
 }
 
 bool WindowEvents::takesInput() const

@@ -130,6 +130,15 @@ Node* Node::findChild(int tag) const
     return found == children.end() ? nullptr : found->get();
 }
 
+bool Node::isSettled() const
+{
+    const auto endless = [](const auto& running) {
+        return running->target.stopped || running->action.isEndless();
+    };
+    return !hasWorkLeft() && std::ranges::all_of(runningActions, endless) &&
+           std::ranges::all_of(children, [](const Ref<Node>& child) { return child->isSettled(); });
+}
+
 bool Node::isInRunningScene() const
 {
     return parent ? parent->isInRunningScene() : isRunningRoot;

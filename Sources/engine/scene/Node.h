@@ -132,6 +132,13 @@ public:
     /// Has `step` called on every frame with the frame time, in place of any earlier late step.
     void scheduleLateStep(std::function<void(float seconds)> step);
 
+    /// Whether nothing in the subtree is on its way to an end: each action there is endless, and no
+    /// node has work left. What moves for ever, such as a spin or a twinkle, leaves a tree settled.
+    bool isSettled() const;
+    /// Whether the node's own `update` still has a change to make, such as a glide that has not
+    /// arrived. By default it has none.
+    virtual bool hasWorkLeft() const { return false; }
+
     /// Draws the node and all below it; `parentToWorld` says where its parent is.
     void render(Renderer& renderer, const Transform& parentToWorld);
 

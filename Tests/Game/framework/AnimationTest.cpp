@@ -6,6 +6,9 @@
 
 using engine::Node;
 
+/// Beside the table of `Helper::playAnimation`, which it counts.
+std::size_t __countAnimationEntries();
+
 namespace {
 
 class Animations : public testing::Test {

@@ -1,5 +1,6 @@
 #include "Game/framework/GameApp.h"
 #include "Game/framework/Scenes.h"
+#include "engine/app/Director.h"
 #include "plib/Error.h"
 #include "support/BareScene.h"
 #include "support/GameHarness.h"
@@ -42,23 +43,51 @@ TEST(GameApp, RunsTheFirstSceneAndHoldsItStillInTheBackground)
     }
 }
 
-TEST(GameApp, TellsTheSceneOfTheFocusButHoldsNothingStillForIt)
+TEST(GameApp, HoldsAWindowWithoutTheFocusStillOnceNothingButWhatMovesForEverIsLeftToMove)
 {
     const test::LogCapture log;
     GameApp app;
     test::GameHarness game;
     ASSERT_TRUE(game.launch(app));
     game.step();
-    const BaseScene* scene = BaseScene::getCurrentScene();
+    BaseScene* scene = BaseScene::getCurrentScene();
+    engine::Node* spinner = engine::Node::create();
+    scene->addChild(spinner);
+    spinner->runAction(engine::act::forever(engine::act::rotateBy(1, 90)));
+    const auto held = [] { return engine::director().isPaused(); };
 
-    const long long before = BaseScene::getGameTime();
-    game.loseFocus();
-    game.run(500);
-    EXPECT_TRUE(scene->isActivated());
-    EXPECT_FALSE(game.sounds().musicPaused || engine::director().isPaused());
-    EXPECT_GE(BaseScene::getGameTime(), before + 500);
+    for (const bool minimisedOnTheWay : {false, true}) {
+        SCOPED_TRACE(minimisedOnTheWay ? "minimised on the way" : "in sight");
+        bool finished = false;
+        scene->runDependentTask(spinner, 300, [&finished](engine::Node*) { finished = true; });
+        const long long before = BaseScene::getGameTime();
+        game.loseFocus();
+        game.run(200);
+        EXPECT_FALSE(held());
+        EXPECT_GE(BaseScene::getGameTime(), before + 200);
 
-    game.regainFocus();
+        game.run(200);
+        EXPECT_TRUE(finished && held());
+        EXPECT_FALSE(scene->isActivated() || game.sounds().musicPaused);
+        const long long heldAt = BaseScene::getGameTime();
+        const float turned = spinner->getRotation();
+        game.run(1000);
+        EXPECT_EQ(BaseScene::getGameTime(), heldAt);
+        EXPECT_EQ(spinner->getRotation(), turned);
+
+        // Back in sight, but still without the focus, it stays held.
+        if (minimisedOnTheWay) {
+            game.enterBackground();
+            game.enterForeground();
+            EXPECT_TRUE(held());
+            EXPECT_FALSE(game.sounds().musicPaused);
+        }
+        game.regainFocus();
+        EXPECT_TRUE(scene->isActivated() && !held());
+        game.stepBy(20);
+        EXPECT_EQ(BaseScene::getGameTime(), heldAt + 20);
+        EXPECT_NE(spinner->getRotation(), turned);
+    }
     EXPECT_TRUE(log.contains("BaseScene::invokeFocus() 0"));
     EXPECT_TRUE(log.contains("BaseScene::invokeFocus() 1"));
 }

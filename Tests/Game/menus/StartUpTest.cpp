@@ -82,7 +82,7 @@ TEST(StartUp, SetsItsLabelsInTheLanguageOfItsTexts)
         EXPECT_EQ(label->getFont().language, "ja") << label->getText();
 }
 
-TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
+TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRestsThereUntilItIsBack)
 {
     WholeGame game;
     game.waitForFiles();
@@ -93,14 +93,37 @@ TEST(StartUp, LoadingGoesOnInAWindowWithoutTheFocusAndTheLobbyRuns)
     const MainScene* lobby = game.scene<MainScene>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isInRunningScene());
+    EXPECT_TRUE(engine::director().isPaused());
     EXPECT_EQ(game.sounds().music, "bgm_lobby.mp3");
     EXPECT_FALSE(game.sounds().musicPaused);
+    const long long held = BaseScene::getGameTime();
+    game.run(500);
+    EXPECT_EQ(BaseScene::getGameTime(), held);
+
+    game.regainFocus();
+    game.step();
+    EXPECT_GT(BaseScene::getGameTime(), held);
+    EXPECT_EQ(&game.goToLobby(), lobby);
+}
+
+TEST(StartUp, AWindowRestoredWhileLoadingGoesOnAndItsLobbyRuns)
+{
+    WholeGame game;
+    game.waitForFiles();
+    game.run(300);
+    game.enterBackground();
+    game.run(300);
+    ASSERT_EQ(game.scene<MainScene>(), nullptr);
+    game.enterForeground();
+    game.run(5000);
+
+    const MainScene* lobby = game.scene<MainScene>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isActivated());
+    EXPECT_FALSE(engine::director().isPaused() || game.sounds().musicPaused);
     const long long before = BaseScene::getGameTime();
     game.run(500);
     EXPECT_GE(BaseScene::getGameTime(), before + 500);
-
-    game.regainFocus();
-    EXPECT_EQ(&game.goToLobby(), lobby);
 }
 
 TEST(StartUp, LoadingGoesOnInAMinimisedWindowUntilTheLobbyWhichIsHeldStill)
