@@ -14,6 +14,17 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\n";
 }
 
+// A library loaded at run time (the graphics driver's compiler is one) has its thread storage allocated
+// on the heap as each thread first touches it. Told of each such block, the leak checker guesses its
+// bounds, and for a block that starts 16 bytes into a page it takes them from the 16 bytes before, where
+// older C libraries kept them: here they are the allocator's own, and the checker crashes on the range
+// that they make up. Untold, it still scans these blocks, and what they point to, from each thread's
+// table of them.
+extern "C" const char* __lsan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __tsan_default_suppressions()
 {
     return "called_from_lib:libglib-2.0.so\ncalled_from_lib:libfontconfig.so\n"
